@@ -1,0 +1,119 @@
+#pragma once
+
+#include "dzbox3.h"
+#include "dzelement.h"
+#include "dzmatrix3.h"
+#include "dzquat.h"
+#include "dzrotationorder.h"
+#include "dztypes.h"
+
+#include <QList>
+
+class DzFloatProperty;
+class DzObject;
+class DzSkeleton;
+
+// A scene node: origin (its centre point in rest space), rotation order, ten channels (XRotate,
+// YRotate, ZRotate in degrees; XTranslate, YTranslate, ZTranslate in cm; XScale, YScale, ZScale and
+// the general Scale, 1 = 100 %), children and an optional object.
+//
+// Transforms, from effective channel values at t:
+// - local rotation: the three rotation channels composed in the rotation order;
+// - local translation: the translation channels; local scale: diag(X, Y, Z scale) x Scale;
+// - world rotation = local rotation * parent's world rotation (local first, then the parent's);
+// - world position of the centre point: root: origin + translation; child: parent's world position
+//   + parent's world rotation applied to (parent's world scale x (origin - parent's origin + translation));
+// - world scale = local scale x parent's world scale.
+// Setters solve for channel values and write them through the channels' own setters, so locks and
+// clamping apply and open undo holds record them. Setting a value read from the matching getter
+// restores the node exactly (to float precision), ERC links included. The defaultVal flag of the
+// getters asks for the value at the channels' defaults instead of their current values.
+class DzNode : public DzElement {
+    Q_OBJECT
+public:
+    explicit DzNode(const QString &name = QString(), QObject *parent = nullptr);
+    ~DzNode() override;
+
+    // Hierarchy. Children are owned by their parent node.
+    DzNode *getNodeParent() const { return m_parent; }
+    bool isRootNode() const { return m_parent == nullptr; }
+    // Re-parents this node (nullptr: makes it a root), keeping its local channel values.
+    void setNodeParent(DzNode *parent);
+    void addNodeChild(DzNode *child);
+    void removeNodeChild(DzNode *child);
+    int getNumNodeChildren() const { return m_children.size(); }
+    DzNode *getNodeChild(int i) const;
+    // Direct children, or all descendants (depth first, parents before children) when recurse.
+    QList<DzNode *> getNodeChildren(bool recurse = false) const;
+
+    // The figure this node is or belongs to: a figure returns itself, a bone its figure, others nullptr.
+    virtual DzSkeleton *getSkeleton() const { return nullptr; }
+
+    // Selection (kept in sync with the scene's selection list).
+    bool isSelected() const { return m_selected; }
+    void select(bool on = true);
+
+    DzObject *getObject() const { return m_object; }
+    // Sets the node's object, taking ownership (the previous one is deleted).
+    void setObject(DzObject *object);
+
+    // Channels.
+    DzFloatProperty *getXRotControl() const { return m_rot[0]; }
+    DzFloatProperty *getYRotControl() const { return m_rot[1]; }
+    DzFloatProperty *getZRotControl() const { return m_rot[2]; }
+    DzFloatProperty *getXPosControl() const { return m_pos[0]; }
+    DzFloatProperty *getYPosControl() const { return m_pos[1]; }
+    DzFloatProperty *getZPosControl() const { return m_pos[2]; }
+    DzFloatProperty *getXScaleControl() const { return m_scale[0]; }
+    DzFloatProperty *getYScaleControl() const { return m_scale[1]; }
+    DzFloatProperty *getZScaleControl() const { return m_scale[2]; }
+    DzFloatProperty *getScaleControl() const { return m_generalScale; }
+
+    DzRotationOrder getRotationOrder() const { return m_rotationOrder; }
+    // Recorded by an open undo hold.
+    void setRotationOrder(const DzRotationOrder &order);
+    DzVec3 getOrigin(bool defaultVal = false) const;
+    // Moves the centre point. With keepChildren, the descendants' world positions are unchanged
+    // (their origins stay where they are in rest space). Recorded by an open undo hold.
+    void setOrigin(const DzVec3 &origin, bool keepChildren = false);
+    // The bounding box of the node's object geometry in the node's local space (relative to its
+    // centre point, before rotation, scaled); an empty box when it has no geometry.
+    DzBox3 getLocalBoundingBox() const;
+
+    DzQuat getLocalRot(DzTime t, bool defaultVal = false) const;
+    DzVec3 getLocalPos(DzTime t, bool defaultVal = false) const;
+    DzMatrix3 getLocalScale(DzTime t, bool defaultVal = false) const;
+    void setLocalRot(DzTime t, const DzQuat &rot);
+    void setLocalPos(DzTime t, const DzVec3 &pos);
+    void setLocalScale(DzTime t, const DzMatrix3 &scale);
+
+    DzQuat getWSRot(DzTime t, bool defaultVal = false) const;
+    DzVec3 getWSPos(DzTime t, bool defaultVal = false) const;
+    DzMatrix3 getWSScale(DzTime t, bool defaultVal = false) const;
+    void setWSRot(DzTime t, const DzQuat &rot);
+    void setWSPos(DzTime t, const DzVec3 &pos);
+    void setWSScale(DzTime t, const DzMatrix3 &scale);
+
+    // The same, at the scene's current time.
+    DzQuat getLocalRot() const;
+    DzVec3 getLocalPos() const;
+    DzQuat getWSRot() const;
+    DzVec3 getWSPos() const;
+    DzMatrix3 getWSScale() const;
+    void setWSRot(const DzQuat &rot);
+    void setWSPos(const DzVec3 &pos);
+
+private:
+    void createChannels();
+
+    DzNode *m_parent = nullptr;
+    QList<DzNode *> m_children;
+    DzObject *m_object = nullptr;
+    bool m_selected = false;
+    DzRotationOrder m_rotationOrder;
+    DzVec3 m_origin;
+    DzFloatProperty *m_rot[3] = {};
+    DzFloatProperty *m_pos[3] = {};
+    DzFloatProperty *m_scale[3] = {};
+    DzFloatProperty *m_generalScale = nullptr;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "dzbase.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// One recorded change: how to revert it and how to make it again.
+struct DzUndoItem {
+    std::function<void()> undo;
+    std::function<void()> redo;
+};
+
+// The undo stack. Changes are recorded only inside an open hold and while the stack is unlocked;
+// changes made outside any hold are not recorded. Holds nest: accepting an inner hold hands its
+// changes to the outer one; accepting the outermost hold makes one undo step of the given name.
+class DzUndoStack : public DzBase {
+    Q_OBJECT
+public:
+    DzUndoStack();
+    ~DzUndoStack() override;
+
+    // Records a change (called by the scene objects); ignored when no hold is open or while locked.
+    void record(DzUndoItem item);
+    bool isRecording() const;
+
+    // Reverts the last step exactly and moves it to the redo list; false when there is none.
+    bool undo();
+    bool redo();
+    int getNumSteps() const { return int(m_steps.size()); }
+    // Name of step i (0 oldest), or "" when out of range.
+    QString getStepName(int i) const;
+    int getNumRedoSteps() const { return int(m_redo.size()); }
+    void clear();
+
+    // While locked (lock counts nest), nothing is recorded.
+    void lock();
+    void unlock();
+    bool isLocked() const { return m_lockCount > 0; }
+
+signals:
+    void stackChanged();
+
+private:
+    friend class DzUndoStackHold;
+    struct Step { QString name; std::vector<DzUndoItem> items; };
+    int beginHold();
+    void acceptHold(int level, const QString &name);
+    void cancelHold(int level);
+
+    std::vector<std::vector<DzUndoItem>> m_open;  // one list per open hold, innermost last
+    std::vector<Step> m_steps, m_redo;
+    int m_lockCount = 0;
+    bool m_replaying = false;
+};
+
+// Opens an undo hold for the scope. accept(name) keeps the changes; a hold destroyed without
+// accept (or cancelled) reverts every change made since it opened.
+class DzUndoStackHold {
+public:
+    DzUndoStackHold();
+    ~DzUndoStackHold();
+    DzUndoStackHold(const DzUndoStackHold &) = delete;
+    DzUndoStackHold &operator=(const DzUndoStackHold &) = delete;
+
+    // Keeps the changes as one step named name (or hands them to the enclosing hold). Once only.
+    void accept(const QString &name);
+    // Reverts the changes now. Once only.
+    void cancel();
+
+private:
+    int m_level;
+    bool m_done = false;
+};
+
+// The one undo stack of the application.
+extern DzUndoStack *dzUndoStack;
