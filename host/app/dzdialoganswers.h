@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QDialog;
+
+// Answers the framework's modal boxes and dialogs without a user: QMessageBox (the static
+// question/critical/information/warning calls and exec'd boxes), QFileDialog (the static
+// getOpenFileName/getSaveFileName/getExistingDirectory) and any other dialog run with exec().
+// While enabled, an application event filter sees each such dialog shown and, from the event loop
+// the dialog runs, closes it with the next queued answer, recording it in the log.
+//
+// Answers: a button's text ("Yes", "No", "OK", "Cancel", ...; '&' and case ignored); for a file
+// dialog a path ("" cancels). With no answer queued a question gets "No", a file dialog is
+// cancelled and any other dialog gets its default button (OK for a DzBasicDialog). An answer that
+// matches no button is logged with "?" and the default is used.
+namespace DzDialogAnswers {
+
+// One dialog seen. kind: "question", "critical", "warning", "information", "message" (a box with
+// no standard icon), "open", "save", "directory" or "dialog"; text: a box's text, a file dialog's
+// starting directory, a dialog's object name; filter: a file dialog's name filters joined by ";;".
+struct Entry {
+    QString kind, title, text, filter, answer;
+};
+
+// A handler runs with the dialog (to set its controls) and returns the answer to give.
+using Handler = std::function<QString(QDialog *dialog)>;
+
+// Starts or stops answering (the log and the queue are kept).
+void setEnabled(bool on);
+bool isEnabled();
+// Queues an answer for the next dialog.
+void queue(const QString &answer);
+void queueHandler(Handler handler);
+int pending();
+void clearQueue();
+// Every dialog answered, oldest first.
+QList<Entry> log();
+void clearLog();
+
+} // namespace DzDialogAnswers

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <dzbase.h>
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class QProgressDialog;
+
+// Progress of a long run. With a main window it is a real progress dialog (window modal, with a
+// cancel button when cancellable); without one it writes a progress line to standard error.
+// Every step processes pending events so the user interface stays responsive. Scripts and tests
+// cancel through cancelAfter().
+class DzProgress : public DzBase {
+    Q_OBJECT
+public:
+    // info: the text shown; totalSteps: steps to 100 % (values below 1 count as 1).
+    DzProgress(const QString &info, int totalSteps = 100, bool isCancellable = false,
+               bool showTimeElapsed = false);
+    // Finishes the run if finish() was not called.
+    ~DzProgress() override;
+
+    // Whether the dialog offers a "close when done" check box (none is drawn here; kept and logged).
+    void setUseCloseCheckbox(bool on) { m_useCloseCheckbox = on; }
+    bool getUseCloseCheckbox() const { return m_useCloseCheckbox; }
+    void setInfo(const QString &info);
+    QString getInfo() const { return m_info; }
+    void setTotalSteps(int total);
+    int getTotalSteps() const { return m_total; }
+    int getCurrentStep() const { return m_current; }
+
+    // Advances by numSteps (the position is kept within 0 .. total steps). Ignored once finished.
+    void step(int numSteps = 1);
+    // Moves to step current (kept within 0 .. total steps). Ignored once finished.
+    void update(int current);
+    // True once the user pressed cancel, cancel() was called, or the cancelAfter() count ran out.
+    // Never true for a run that is not cancellable.
+    bool isCancelled() const { return m_cancelled; }
+    void cancel();
+    // Ends the run and closes its dialog; later calls do nothing.
+    void finish();
+
+    // Scripts and tests: the next progress made reports cancelled after n updates (step or update
+    // calls); n below 0 withdraws the request.
+    static void cancelAfter(int n);
+    // One entry per progress run, oldest first.
+    struct Record {
+        QString info;
+        int totalSteps = 0;
+        int lastStep = 0;
+        int updates = 0;
+        bool cancellable = false;
+        bool cancelled = false;
+        bool finished = false;
+    };
+    static QList<Record> log();
+    static void clearLog();
+
+private:
+    void advanceTo(int current);
+    Record &record();
+
+    QString m_info;
+    int m_total;
+    int m_current = 0;
+    int m_updates = 0;
+    int m_cancelAfter = -1;
+    int m_logIndex = -1;
+    bool m_cancellable, m_showTime, m_useCloseCheckbox = true;
+    bool m_cancelled = false, m_finished = false;
+    QElapsedTimer m_clock;
+    QPointer<QProgressDialog> m_dialog;
+};
