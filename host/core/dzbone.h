@@ -9,9 +9,12 @@ public:
     explicit DzBone(const QString &name = QString(), QObject *parent = nullptr);
     ~DzBone() override;
 
-    DzSkeleton *getSkeleton() const override { return m_skeleton; }
+    // The figure that registered this bone; for a bone nobody registered, the nearest figure above it.
+    DzSkeleton *getSkeleton() const override;
+    // Sets the figure without registering (DzSkeleton::registerBone does both).
     void setSkeleton(DzSkeleton *skeleton) { m_skeleton = skeleton; }
 
 private:
+    friend class DzSkeleton;
     DzSkeleton *m_skeleton = nullptr;
 };

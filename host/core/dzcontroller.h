@@ -26,7 +26,7 @@ public:
     DzERCLink(DzFloatProperty *driver, double scalar, QObject *parent = nullptr);
     ~DzERCLink() override;
 
-    // The driving property.
+    // The driving property (a link is deleted together with its driver, so never a dangling one).
     DzFloatProperty *getProperty() const { return m_driver; }
     double getScalar() const { return m_scalar; }
 

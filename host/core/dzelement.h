@@ -14,7 +14,8 @@ public:
     explicit DzElement(QObject *parent = nullptr);
     ~DzElement() override;
 
-    // Adds prop (taking ownership) at the end; a null prop is ignored.
+    // Adds prop (taking ownership) at the end; a null prop, or one already here, is ignored.
+    // Deleting a property removes it from its element.
     void addProperty(DzProperty *prop);
     // The first property with exactly this name, or nullptr.
     DzProperty *findProperty(const QString &name) const;
@@ -27,6 +28,10 @@ public:
     void setLabel(const QString &label) { m_label = label; }
 
 private:
+    friend class DzProperty;
+    // Drops prop from the lists without deleting it (a property being deleted or moved calls it).
+    void forgetProperty(DzProperty *prop);
+
     QList<DzProperty *> m_properties;
     QHash<QString, DzProperty *> m_byName;
     QString m_label;

@@ -15,8 +15,11 @@ class DzERCLink;
 //   held before the first and after the last), else the static value. This is what presets write.
 // - getEffectiveValue(t) = own value + sum over its controllers of k x driver's effective value;
 //   clamped to [min, max] when the property is clamped. Node transforms use effective values.
-// - setValue(t, v): ignored while locked; limited to [min, max] when clamped; writes a key at t
-//   when the property has keys, else the static value. Recorded by an open undo hold.
+//   A loop of links in the data is cut after 32 links.
+// - setValue(t, v): ignored while locked and for a value that is not finite; limited to
+//   [min, max] when clamped; writes a key at t when the property has keys, else the static value.
+// - Every change of a value, flag, limit, key or the default is recorded by an open undo hold and
+//   bumps dzScene->changeCount(); a set that changes nothing records nothing.
 class DzFloatProperty : public DzNumericProperty {
     Q_OBJECT
 public:
@@ -28,6 +31,10 @@ public:
     // Own value at the scene's current time.
     double getValue() const;
     float getEffectiveValue(DzTime t) const;
+    // The effective value with this property and every driver at their default values.
+    float getEffectiveDefaultValue() const;
+    // What the links add at t: the sum over the controllers of k x driver's effective value.
+    float getControllerSum(DzTime t) const;
     // Sets the own value at t (see above).
     void setValue(DzTime t, float v);
     // Sets the own value at the scene's current time.
@@ -38,6 +45,7 @@ public:
 
     float getMin() const { return m_min; }
     float getMax() const { return m_max; }
+    // Limits in either order (swapped when mn > mx); not-finite limits are ignored.
     void setMinMax(float mn, float mx);
     bool isClamped() const { return m_clamped; }
     void setIsClamped(bool on);
@@ -62,6 +70,8 @@ public:
     int getNumSlaveControllers() const { return m_slaves.size(); }
     DzController *getSlaveController(int i) const;
     // Adds a link driving this property, taking ownership; registers it with its driver.
+    // A null link, one that already has an owner, or one driven by this property itself is refused.
+    // Deleting either property deletes the link.
     void insertController(DzERCLink *link);
 
     // The full recorded state (for undo).
@@ -72,11 +82,14 @@ public:
         bool operator==(const State &o) const;
     };
     State state() const;
+    // Puts every field back as in s (no lock or clamp test); recorded like any other change.
     void restoreState(const State &s);
 
 private:
     friend class DzERCLink;
     float clampToLimits(float v) const;
+    float effectiveValue(DzTime t, bool atDefaults, int depth) const;
+    double linkSum(DzTime t, bool atDefaults, int depth) const;
     void recordChange(const State &before);
 
     float m_value, m_default, m_min = -100000.0f, m_max = 100000.0f, m_nudgeStep = 1.0f;

@@ -26,8 +26,10 @@ class DzSkeleton;
 // - world scale = local scale x parent's world scale.
 // Setters solve for channel values and write them through the channels' own setters, so locks and
 // clamping apply and open undo holds record them. Setting a value read from the matching getter
-// restores the node exactly (to float precision), ERC links included. The defaultVal flag of the
-// getters asks for the value at the channels' defaults instead of their current values.
+// restores the node exactly (to float precision), ERC links included; of the angle triples that
+// give a rotation, setLocalRot takes the one nearest to the current channel values. The defaultVal
+// flag of the getters asks for the value at the channels' (and their drivers') defaults instead of
+// their current values. A node owns its channels, its object and its child nodes.
 class DzNode : public DzElement {
     Q_OBJECT
 public:
@@ -37,7 +39,8 @@ public:
     // Hierarchy. Children are owned by their parent node.
     DzNode *getNodeParent() const { return m_parent; }
     bool isRootNode() const { return m_parent == nullptr; }
-    // Re-parents this node (nullptr: makes it a root), keeping its local channel values.
+    // Re-parents this node (nullptr: makes it a root, which stays in the scene it was in), keeping
+    // its local channel values. Refused (with a warning) when parent is this node or a descendant.
     void setNodeParent(DzNode *parent);
     void addNodeChild(DzNode *child);
     void removeNodeChild(DzNode *child);
@@ -45,6 +48,8 @@ public:
     DzNode *getNodeChild(int i) const;
     // Direct children, or all descendants (depth first, parents before children) when recurse.
     QList<DzNode *> getNodeChildren(bool recurse = false) const;
+    // Moves on every change of any node hierarchy (scenes use it to refresh their node lists).
+    static quint64 hierarchyGeneration();
 
     // The figure this node is or belongs to: a figure returns itself, a bone its figure, others nullptr.
     virtual DzSkeleton *getSkeleton() const { return nullptr; }
@@ -72,12 +77,17 @@ public:
     DzRotationOrder getRotationOrder() const { return m_rotationOrder; }
     // Recorded by an open undo hold.
     void setRotationOrder(const DzRotationOrder &order);
+    // The current origin, or with defaultVal the rest origin of the figure data (the current one
+    // when none was given).
     DzVec3 getOrigin(bool defaultVal = false) const;
-    // Moves the centre point. With keepChildren, the descendants' world positions are unchanged
-    // (their origins stay where they are in rest space). Recorded by an open undo hold.
+    // Moves the centre point (rest space). With keepChildren, the descendants' origins stay where
+    // they are in rest space, so unposed they do not move; without, they move by the same offset.
+    // Recorded by an open undo hold.
     void setOrigin(const DzVec3 &origin, bool keepChildren = false);
-    // The bounding box of the node's object geometry in the node's local space (relative to its
-    // centre point, before rotation, scaled); an empty box when it has no geometry.
+    // Sets the rest origin reported by getOrigin(true); not recorded (the figure factory calls it).
+    void setDefaultOrigin(const DzVec3 &origin);
+    // The bounding box of the node's object geometry relative to its centre point, in rest space
+    // (before rotation and scale, so its centre is a valid origin); an empty box without geometry.
     DzBox3 getLocalBoundingBox() const;
 
     DzQuat getLocalRot(DzTime t, bool defaultVal = false) const;
@@ -104,7 +114,14 @@ public:
     void setWSPos(const DzVec3 &pos);
 
 private:
+    friend class DzScene;
     void createChannels();
+    bool isAncestorOf(const DzNode *node) const;
+    DzNode *topNode();
+    void appendDescendants(QList<DzNode *> &out) const;
+    void moveOrigin(const DzVec3 &origin);
+    // World position of the centre point, world rotation and world scale in one walk up the chain.
+    void worldTransform(DzTime t, bool defaultVal, DzVec3 &pos, DzQuat &rot, DzMatrix3 &scale) const;
 
     DzNode *m_parent = nullptr;
     QList<DzNode *> m_children;
@@ -112,6 +129,8 @@ private:
     bool m_selected = false;
     DzRotationOrder m_rotationOrder;
     DzVec3 m_origin;
+    DzVec3 m_defaultOrigin;
+    bool m_hasDefaultOrigin = false;
     DzFloatProperty *m_rot[3] = {};
     DzFloatProperty *m_pos[3] = {};
     DzFloatProperty *m_scale[3] = {};

@@ -18,6 +18,7 @@ public:
     int firstAxis() const;
     int secondAxis() const;
     int thirdAxis() const;
+    // Axis index of rotation i (0 first, 1 second, 2 third); any other i gives the first axis.
     int axis(int i) const;
     // "XYZ", "ZXY", ...
     const char *toString() const;

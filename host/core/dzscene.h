@@ -17,9 +17,13 @@ public:
     ~DzScene() override;
 
     // Adds a node tree (taking ownership of a root node; a parented node stays owned by its parent).
+    // Deleting a node in any way takes it out of the scene and its selection.
     void addNode(DzNode *node);
-    // Removes and deletes the node and its descendants; selection entries go with them.
+    // Removes and deletes the node and its descendants; selection entries go with them. A node
+    // outside the scene is left alone (with a warning).
     void removeNode(DzNode *node);
+    // True when node is a root of this scene or a descendant of one.
+    bool contains(const DzNode *node) const;
     // Deletes every node and clears the selection; time and range are kept.
     void clear();
 
@@ -42,10 +46,13 @@ public:
     DzTime getTime() const { return m_time; }
     void setTime(DzTime t);
     DzTime getTimeStep() const { return m_timeStep; }
+    // A step of 0 or less is refused (with a warning).
     void setTimeStep(DzTime step);
+    // The frame of the current time (time / step, rounded towards zero).
     int getFrame() const;
     void setFrame(int frame);
     DzTimeRange getAnimRange() const { return m_range; }
+    // A range with end before start is taken the other way round.
     void setAnimRange(const DzTimeRange &range);
 
     // Bumped on every change of a value, flag, key, origin, rotation order, hierarchy or selection;
@@ -61,7 +68,13 @@ signals:
 
 private:
     friend class DzNode;
+    // Drops node from the roots and the selection (a node being deleted calls it).
+    void forgetNode(DzNode *node);
+    const QList<DzNode *> &nodeList() const;
+
     QList<DzNode *> m_roots;
+    mutable QList<DzNode *> m_nodeCache;  // getNode's list, valid for one hierarchy generation
+    mutable quint64 m_cachedGeneration = ~quint64(0);
     QList<DzNode *> m_selection;
     DzTime m_time = 0;
     DzTime m_timeStep = DZ_DEFAULT_TIME_STEP;

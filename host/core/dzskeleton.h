@@ -19,8 +19,11 @@ public:
     DzBone *findBone(const QString &name) const;
     int getNumBones() const { return m_bones.size(); }
     DzBone *getBone(int i) const;
-    // Registers a bone as belonging to this figure (the figure factory calls it).
+    // Registers a bone as belonging to this figure (the figure factory calls it); a bone of another
+    // figure moves here. The first bone registered under a name is the one findBone returns.
     void registerBone(DzBone *bone);
+    // Forgets a bone (a deleted bone calls it); a bone not registered here is ignored.
+    void unregisterBone(DzBone *bone);
 
     // The figure this one is fitted to (clothing), or nullptr.
     DzSkeleton *getFollowTarget() const { return m_followTarget; }

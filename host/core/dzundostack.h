@@ -26,8 +26,11 @@ public:
     void record(DzUndoItem item);
     bool isRecording() const;
 
-    // Reverts the last step exactly and moves it to the redo list; false when there is none.
+    // Reverts the last step exactly and moves it to the redo list; false when there is none or
+    // while a hold is open. Changes of objects deleted since then are skipped.
     bool undo();
+    // Makes the last undone step again; false when there is none or while a hold is open.
+    // A new step empties the redo list.
     bool redo();
     int getNumSteps() const { return int(m_steps.size()); }
     // Name of step i (0 oldest), or "" when out of range.
@@ -35,7 +38,7 @@ public:
     int getNumRedoSteps() const { return int(m_redo.size()); }
     void clear();
 
-    // While locked (lock counts nest), nothing is recorded.
+    // While locked (lock counts nest), nothing is recorded; an unlock without a lock does nothing.
     void lock();
     void unlock();
     bool isLocked() const { return m_lockCount > 0; }
@@ -49,6 +52,8 @@ private:
     int beginHold();
     void acceptHold(int level, const QString &name);
     void cancelHold(int level);
+    void foldInto(int level);
+    void replay(const std::vector<DzUndoItem> &items, bool backwards);
 
     std::vector<std::vector<DzUndoItem>> m_open;  // one list per open hold, innermost last
     std::vector<Step> m_steps, m_redo;
@@ -57,7 +62,9 @@ private:
 };
 
 // Opens an undo hold for the scope. accept(name) keeps the changes; a hold destroyed without
-// accept (or cancelled) reverts every change made since it opened.
+// accept (or cancelled) reverts every change made since it opened. An accepted outermost hold makes
+// a step even when nothing changed. Holds still open inside one that closes end with it. Without
+// dzUndoStack a hold does nothing.
 class DzUndoStackHold {
 public:
     DzUndoStackHold();

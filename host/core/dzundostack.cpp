@@ -1,0 +1,146 @@
+#include "dzundostack.h"
+
+DzUndoStack *dzUndoStack = nullptr;
+
+DzUndoStack::DzUndoStack() { setName(QStringLiteral("UndoStack")); }
+
+DzUndoStack::~DzUndoStack()
+{
+    if (dzUndoStack == this)
+        dzUndoStack = nullptr;
+}
+
+void DzUndoStack::record(DzUndoItem item)
+{
+    if (isRecording())
+        m_open.back().push_back(std::move(item));
+}
+
+bool DzUndoStack::isRecording() const { return !m_open.empty() && m_lockCount == 0 && !m_replaying; }
+
+void DzUndoStack::replay(const std::vector<DzUndoItem> &items, bool backwards)
+{
+    // Replaying records nothing: the step already knows both directions.
+    const bool wasReplaying = m_replaying;
+    m_replaying = true;
+    if (backwards) {
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if (it->undo)
+                it->undo();
+    } else {
+        for (const DzUndoItem &item : items)
+            if (item.redo)
+                item.redo();
+    }
+    m_replaying = wasReplaying;
+}
+
+bool DzUndoStack::undo()
+{
+    if (m_steps.empty() || !m_open.empty())
+        return false;
+    Step step = std::move(m_steps.back());
+    m_steps.pop_back();
+    replay(step.items, true);
+    m_redo.push_back(std::move(step));
+    emit stackChanged();
+    return true;
+}
+
+bool DzUndoStack::redo()
+{
+    if (m_redo.empty() || !m_open.empty())
+        return false;
+    Step step = std::move(m_redo.back());
+    m_redo.pop_back();
+    replay(step.items, false);
+    m_steps.push_back(std::move(step));
+    emit stackChanged();
+    return true;
+}
+
+QString DzUndoStack::getStepName(int i) const
+{
+    return (i >= 0 && i < getNumSteps()) ? m_steps[size_t(i)].name : QString();
+}
+
+void DzUndoStack::clear()
+{
+    m_steps.clear();
+    m_redo.clear();
+    emit stackChanged();
+}
+
+void DzUndoStack::lock() { ++m_lockCount; }
+
+void DzUndoStack::unlock()
+{
+    if (m_lockCount > 0)
+        --m_lockCount;
+}
+
+int DzUndoStack::beginHold()
+{
+    m_open.emplace_back();
+    return int(m_open.size()) - 1;
+}
+
+void DzUndoStack::foldInto(int level)
+{
+    // Holds left open inside this one (not closed in order) end with it: their changes join it.
+    while (int(m_open.size()) - 1 > level) {
+        std::vector<DzUndoItem> inner = std::move(m_open.back());
+        m_open.pop_back();
+        for (DzUndoItem &item : inner)
+            m_open.back().push_back(std::move(item));
+    }
+}
+
+void DzUndoStack::acceptHold(int level, const QString &name)
+{
+    if (level < 0 || level >= int(m_open.size()))
+        return;
+    foldInto(level);
+    std::vector<DzUndoItem> items = std::move(m_open.back());
+    m_open.pop_back();
+    if (level > 0) {
+        for (DzUndoItem &item : items)
+            m_open.back().push_back(std::move(item));
+        return;
+    }
+    m_steps.push_back({name, std::move(items)});
+    m_redo.clear();
+    emit stackChanged();
+}
+
+void DzUndoStack::cancelHold(int level)
+{
+    if (level < 0 || level >= int(m_open.size()))
+        return;
+    foldInto(level);
+    std::vector<DzUndoItem> items = std::move(m_open.back());
+    m_open.pop_back();
+    replay(items, true);
+}
+
+DzUndoStackHold::DzUndoStackHold() : m_level(dzUndoStack ? dzUndoStack->beginHold() : -1) {}
+
+DzUndoStackHold::~DzUndoStackHold() { cancel(); }
+
+void DzUndoStackHold::accept(const QString &name)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    if (dzUndoStack)
+        dzUndoStack->acceptHold(m_level, name);
+}
+
+void DzUndoStackHold::cancel()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    if (dzUndoStack)
+        dzUndoStack->cancelHold(m_level);
+}
