@@ -1,5 +1,6 @@
 #include "dzelement.h"
 
+#include "dznameindex.h"
 #include "dzproperty.h"
 
 DzElement::DzElement(QObject *parent) : DzBase(parent) {}
@@ -39,18 +40,4 @@ DzProperty *DzElement::getProperty(int i) const
     return (i >= 0 && i < m_properties.size()) ? m_properties.at(i) : nullptr;
 }
 
-void DzElement::forgetProperty(DzProperty *prop)
-{
-    m_properties.removeAll(prop);
-    const QString name = prop->getName();
-    if (m_byName.value(name) != prop)
-        return;
-    m_byName.remove(name);
-    // Another property of the same name, if any, becomes the one found by name.
-    for (DzProperty *p : qAsConst(m_properties)) {
-        if (p->getName() == name) {
-            m_byName.insert(name, p);
-            break;
-        }
-    }
-}
+void DzElement::forgetProperty(DzProperty *prop) { dzRemoveFromNameIndex(m_properties, m_byName, prop); }

@@ -25,6 +25,25 @@ DzTime currentTime() { return dzScene ? dzScene->getTime() : 0; }
 
 } // namespace
 
+template <typename Apply>
+void DzFloatProperty::change(Apply apply)
+{
+    // The state is copied only when a hold records it: outside holds a set stays cheap.
+    if (!recording()) {
+        apply();
+        noteSceneChange();
+        return;
+    }
+    const State before = state();
+    apply();
+    // A QPointer lets the undo of a property deleted since then do nothing instead of crashing.
+    QPointer<DzFloatProperty> self(this);
+    const State after = state();
+    dzUndoStack->record({[self, before] { if (self) self->restoreState(before); },
+                         [self, after] { if (self) self->restoreState(after); }});
+    noteSceneChange();
+}
+
 bool DzFloatProperty::State::operator==(const State &o) const
 {
     return value == o.value && defaultValue == o.defaultValue && min == o.min && max == o.max &&
@@ -102,29 +121,20 @@ void DzFloatProperty::setValue(DzTime t, float v)
         if (key != m_keys.constEnd() && key.value() == v)
             return;
     }
-    const bool rec = recording();
-    const State before = rec ? state() : State();
-    if (m_keys.isEmpty())
-        m_value = v;
-    else
-        m_keys.insert(t, v);
-    if (rec)
-        recordChange(before);
-    noteSceneChange();
+    change([&] {
+        if (m_keys.isEmpty())
+            m_value = v;
+        else
+            m_keys.insert(t, v);
+    });
 }
 
 void DzFloatProperty::setValue(float v) { setValue(currentTime(), v); }
 
 void DzFloatProperty::setDefaultValue(float v)
 {
-    if (!std::isfinite(v) || v == m_default)
-        return;
-    const bool rec = recording();
-    const State before = rec ? state() : State();
-    m_default = v;
-    if (rec)
-        recordChange(before);
-    noteSceneChange();
+    if (std::isfinite(v) && v != m_default)
+        change([&] { m_default = v; });
 }
 
 void DzFloatProperty::setMinMax(float mn, float mx)
@@ -133,51 +143,26 @@ void DzFloatProperty::setMinMax(float mn, float mx)
         return;
     if (mn > mx)
         std::swap(mn, mx);
-    if (mn == m_min && mx == m_max)
-        return;
-    const bool rec = recording();
-    const State before = rec ? state() : State();
-    m_min = mn;
-    m_max = mx;
-    if (rec)
-        recordChange(before);
-    noteSceneChange();
+    if (mn != m_min || mx != m_max)
+        change([&] { m_min = mn; m_max = mx; });
 }
 
 void DzFloatProperty::setIsClamped(bool on)
 {
-    if (on == m_clamped)
-        return;
-    const bool rec = recording();
-    const State before = rec ? state() : State();
-    m_clamped = on;
-    if (rec)
-        recordChange(before);
-    noteSceneChange();
+    if (on != m_clamped)
+        change([&] { m_clamped = on; });
 }
 
 void DzFloatProperty::lock(bool on)
 {
-    if (on == m_locked)
-        return;
-    const bool rec = recording();
-    const State before = rec ? state() : State();
-    m_locked = on;
-    if (rec)
-        recordChange(before);
-    noteSceneChange();
+    if (on != m_locked)
+        change([&] { m_locked = on; });
 }
 
 void DzFloatProperty::setNudgeStep(float step)
 {
-    if (!std::isfinite(step) || step == m_nudgeStep)
-        return;
-    const bool rec = recording();
-    const State before = rec ? state() : State();
-    m_nudgeStep = step;
-    if (rec)
-        recordChange(before);
-    noteSceneChange();
+    if (std::isfinite(step) && step != m_nudgeStep)
+        change([&] { m_nudgeStep = step; });
 }
 
 DzTime DzFloatProperty::getKeyTime(int i) const
@@ -196,26 +181,14 @@ float DzFloatProperty::getKeyValue(int i) const
 
 void DzFloatProperty::setKey(DzTime t, float v)
 {
-    if (!std::isfinite(v) || (m_keys.contains(t) && m_keys.value(t) == v))
-        return;
-    const bool rec = recording();
-    const State before = rec ? state() : State();
-    m_keys.insert(t, v);
-    if (rec)
-        recordChange(before);
-    noteSceneChange();
+    if (std::isfinite(v) && !(m_keys.contains(t) && m_keys.value(t) == v))
+        change([&] { m_keys.insert(t, v); });
 }
 
 void DzFloatProperty::deleteAllKeys()
 {
-    if (m_keys.isEmpty())
-        return;
-    const bool rec = recording();
-    const State before = rec ? state() : State();
-    m_keys.clear();
-    if (rec)
-        recordChange(before);
-    noteSceneChange();
+    if (!m_keys.isEmpty())
+        change([&] { m_keys.clear(); });
 }
 
 DzController *DzFloatProperty::getController(int i) const
@@ -253,28 +226,16 @@ void DzFloatProperty::restoreState(const State &s)
 {
     if (s == state())
         return;
-    const bool rec = recording();
-    const State before = rec ? state() : State();
-    m_value = s.value;
-    m_default = s.defaultValue;
-    m_min = s.min;
-    m_max = s.max;
-    m_nudgeStep = s.nudge;
-    m_clamped = s.clamped;
-    m_locked = s.locked;
-    m_keys = s.keys;
-    if (rec)
-        recordChange(before);
-    noteSceneChange();
+    change([&] {
+        m_value = s.value;
+        m_default = s.defaultValue;
+        m_min = s.min;
+        m_max = s.max;
+        m_nudgeStep = s.nudge;
+        m_clamped = s.clamped;
+        m_locked = s.locked;
+        m_keys = s.keys;
+    });
 }
 
 float DzFloatProperty::clampToLimits(float v) const { return qBound(m_min, v, m_max); }
-
-void DzFloatProperty::recordChange(const State &before)
-{
-    // A QPointer lets the undo of a property deleted since then do nothing instead of crashing.
-    QPointer<DzFloatProperty> self(this);
-    const State after = state();
-    dzUndoStack->record({[self, before] { if (self) self->restoreState(before); },
-                         [self, after] { if (self) self->restoreState(after); }});
-}

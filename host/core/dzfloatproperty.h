@@ -90,7 +90,8 @@ private:
     float clampToLimits(float v) const;
     float effectiveValue(DzTime t, bool atDefaults, int depth) const;
     double linkSum(DzTime t, bool atDefaults, int depth) const;
-    void recordChange(const State &before);
+    // Applies a change, records it for undo when a hold is open and notes it in the scene.
+    template <typename Apply> void change(Apply apply);
 
     float m_value, m_default, m_min = -100000.0f, m_max = 100000.0f, m_nudgeStep = 1.0f;
     bool m_clamped = false, m_locked = false;

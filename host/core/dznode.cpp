@@ -29,7 +29,17 @@ void noteSceneChange()
         dzScene->noteChange();
 }
 
-bool recording() { return dzUndoStack && dzUndoStack->isRecording(); }
+// Records a change of one node field for undo, when a hold records; set is the field's setter.
+// A QPointer lets the undo of a node deleted since then do nothing.
+template <typename T>
+void recordNodeChange(DzNode *node, void (DzNode::*set)(const T &), const T &before, const T &after)
+{
+    if (!dzUndoStack || !dzUndoStack->isRecording())
+        return;
+    QPointer<DzNode> self(node);
+    dzUndoStack->record({[self, set, before] { if (self) (self.data()->*set)(before); },
+                         [self, set, after] { if (self) (self.data()->*set)(after); }});
+}
 
 float channel(const DzFloatProperty *p, DzTime t, bool defaultVal)
 {
@@ -209,12 +219,7 @@ void DzNode::setRotationOrder(const DzRotationOrder &order)
 {
     if (order == m_rotationOrder)
         return;
-    if (recording()) {
-        QPointer<DzNode> self(this);
-        const DzRotationOrder before = m_rotationOrder;
-        dzUndoStack->record({[self, before] { if (self) self->setRotationOrder(before); },
-                             [self, order] { if (self) self->setRotationOrder(order); }});
-    }
+    recordNodeChange(this, &DzNode::setRotationOrder, m_rotationOrder, order);
     m_rotationOrder = order;
     noteSceneChange();
 }
@@ -234,12 +239,7 @@ void DzNode::moveOrigin(const DzVec3 &origin)
 {
     if (origin == m_origin)
         return;
-    if (recording()) {
-        QPointer<DzNode> self(this);
-        const DzVec3 before = m_origin;
-        dzUndoStack->record({[self, before] { if (self) self->moveOrigin(before); },
-                             [self, origin] { if (self) self->moveOrigin(origin); }});
-    }
+    recordNodeChange(this, &DzNode::moveOrigin, m_origin, origin);
     m_origin = origin;
     noteSceneChange();
 }

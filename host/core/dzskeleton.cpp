@@ -1,6 +1,7 @@
 #include "dzskeleton.h"
 
 #include "dzbone.h"
+#include "dznameindex.h"
 
 DzSkeleton::DzSkeleton(const QString &name, QObject *parent) : DzNode(name, parent) {}
 
@@ -32,18 +33,9 @@ void DzSkeleton::registerBone(DzBone *bone)
 
 void DzSkeleton::unregisterBone(DzBone *bone)
 {
-    if (!bone || !m_bones.removeAll(bone))
+    if (!bone || !m_bones.contains(bone))
         return;
     if (bone->m_skeleton == this)
         bone->m_skeleton = nullptr;
-    const QString name = bone->getName();
-    if (m_byName.value(name) != bone)
-        return;
-    m_byName.remove(name);
-    for (DzBone *b : qAsConst(m_bones)) {
-        if (b->getName() == name) {
-            m_byName.insert(name, b);
-            break;
-        }
-    }
+    dzRemoveFromNameIndex(m_bones, m_byName, bone);
 }

@@ -35,29 +35,21 @@ void DzUndoStack::replay(const std::vector<DzUndoItem> &items, bool backwards)
     m_replaying = wasReplaying;
 }
 
-bool DzUndoStack::undo()
+bool DzUndoStack::moveStep(std::vector<Step> &from, std::vector<Step> &to, bool backwards)
 {
-    if (m_steps.empty() || !m_open.empty())
+    if (from.empty() || !m_open.empty())
         return false;
-    Step step = std::move(m_steps.back());
-    m_steps.pop_back();
-    replay(step.items, true);
-    m_redo.push_back(std::move(step));
+    Step step = std::move(from.back());
+    from.pop_back();
+    replay(step.items, backwards);
+    to.push_back(std::move(step));
     emit stackChanged();
     return true;
 }
 
-bool DzUndoStack::redo()
-{
-    if (m_redo.empty() || !m_open.empty())
-        return false;
-    Step step = std::move(m_redo.back());
-    m_redo.pop_back();
-    replay(step.items, false);
-    m_steps.push_back(std::move(step));
-    emit stackChanged();
-    return true;
-}
+bool DzUndoStack::undo() { return moveStep(m_steps, m_redo, true); }
+
+bool DzUndoStack::redo() { return moveStep(m_redo, m_steps, false); }
 
 QString DzUndoStack::getStepName(int i) const
 {

@@ -54,6 +54,8 @@ private:
     void cancelHold(int level);
     void foldInto(int level);
     void replay(const std::vector<DzUndoItem> &items, bool backwards);
+    // Replays the last step of from (undo: backwards) and moves it onto to.
+    bool moveStep(std::vector<Step> &from, std::vector<Step> &to, bool backwards);
 
     std::vector<std::vector<DzUndoItem>> m_open;  // one list per open hold, innermost last
     std::vector<Step> m_steps, m_redo;
