@@ -1,0 +1,202 @@
+#include "presets/mirroring.h"
+
+#include "figure/figuredetect.h"
+#include "figure/nametests.h"
+#include "presets/mirrorrules.h"
+#include "presets/presetapplier.h"
+#include "presets/presetsegments.h"
+#include "presets/presetstate.h"
+#include "presets/presetwriter.h"
+
+#include <dzbone.h>
+#include <dzscene.h>
+#include <dzskeleton.h>
+
+#include <QFile>
+#include <QList>
+
+namespace tarnwick {
+
+namespace {
+
+// The writer's closing lines; a temporary preset without them was cut short (a full disk).
+const QByteArray kPresetEnd = QByteArrayLiteral("      ]\n   }\n}\n");
+
+// The lines of a text without their line ends ("\n" or "\r\n"); a last line without a line end
+// counts, an empty text has no lines.
+QList<QByteArray> linesOf(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+// Whether the entry addressed by urlLine takes part, and so must be rewritten; sets the flag of
+// its bone in changed when it does and is neither wholeFigure nor paired.
+bool takesPart(const QByteArray &urlLine, const DzSkeleton *figure, const MirrorOptions &options,
+               BoneFlags *changed)
+{
+    const ChannelCode code = channelOfSegment(urlLine);
+    if (code == ChannelCode::None)
+        return false;
+    const QString name = nodeNameOfSegment(urlLine);
+    if (!isKnownPoseName(name))
+        return false;
+    if (options.wholeFigure)
+        return true;
+    const bool control = code == ChannelCode::ControlValue;
+    if (!options.includeFace) {
+        const bool face = control ? isExpressionControlName(name, currentFigureKind()) : isFaceBoneName(name);
+        if (face)
+            return false;
+    }
+    bool paired = false;
+    const int slot = mirrorSourceSlot(name, figure, options.includeChildren, options.symmetrize,
+                                      control ? MirrorSeek::Controls : MirrorSeek::Bones, &paired);
+    if (slot < 0)
+        return false;
+    if (!control && !paired && changed)
+        (*changed)[size_t(slot)] = true;
+    return true;
+}
+
+// Does the bone at slot match the entry? The slot itself for bones, 0 for controls, else -1.
+int matchSlot(const QString &entryName, const QString &boneName, int slot, MirrorSeek sought)
+{
+    if (sought == MirrorSeek::Bones)
+        return boneName == entryName ? slot : -1;
+    return controlAffectsBone(entryName, slot, currentFigureKind()) ? 0 : -1;
+}
+
+bool endsLikeAPreset(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < kPresetEnd.size())
+        return false;
+    file.seek(file.size() - kPresetEnd.size());
+    return file.read(kPresetEnd.size()) == kPresetEnd;
+}
+
+} // namespace
+
+QString mirrorSourcePath()
+{
+    return tempFolder() + QStringLiteral("/tkwtemp_0DE54EF1.duf");
+}
+
+QString mirrorResultPath()
+{
+    return tempFolder() + QStringLiteral("/tkwtemp_0DE54EF2.duf");
+}
+
+int mirrorSourceSlot(const QString &entryName, const DzSkeleton *figure, bool includeChildren,
+                     bool symmetrize, MirrorSeek sought, bool *paired)
+{
+    bool pairedHere = false;
+    int found = -1;
+    for (int slot = 0; slot < kBoneSlots && found < 0 && figure; ++slot) {
+        const DzBone *bone = boneAt(figure, slot);
+        if (!bone)
+            continue;
+        pairedHere = false;
+        const bool sided = isSidedNode(bone);
+        bool oppositeSelected = false;
+        if (sided) {
+            const DzBone *opposite = figure->findBone(oppositeBoneName(bone->getName()));
+            oppositeSelected = opposite && opposite->isSelected();
+            pairedHere = symmetrize && oppositeSelected;
+        }
+        if (!pairedHere) {
+            if (symmetrize && !sided)
+                continue;
+            if (!bone->isSelected() && !oppositeSelected)
+                continue;
+        }
+        found = matchSlot(entryName, bone->getName(), slot, sought);
+        if (found >= 0 || !includeChildren)
+            continue;
+        for (const DzNode *child : bone->getNodeChildren(true)) {
+            if (figureOf(child) != figure)
+                continue;
+            const int childSlot = boneSlot(child->getName());
+            if (childSlot >= 0 && (found = matchSlot(entryName, child->getName(), childSlot, sought)) >= 0)
+                break;
+        }
+    }
+    if (paired)
+        *paired = found >= 0 && pairedHere;
+    return found;
+}
+
+bool mirrorPresetFile(const QString &input, const QString &output, const DzSkeleton *figure,
+                      const MirrorOptions &options, BoneFlags *changed)
+{
+    QFile out(output);
+    const bool outputOpen = out.open(QIODevice::WriteOnly);
+    QFile in(input);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = linesOf(in.readAll());
+    in.close();
+
+    QByteArray text;
+    text.reserve(int(in.size()) + 4096);
+    int i = 0;
+    // The header, down to the line that opens "animations".
+    while (i < lines.size()) {
+        const QByteArray &line = lines.at(i++);
+        text += line + '\n';
+        if (line.contains("animations"))
+            break;
+    }
+    // Four-line entries: "{", the url line, the keys line, "}" (or "},"). A short group at the
+    // end (the closing lines) is copied as it is.
+    const FigureKind kind = currentFigureKind();
+    for (; i + 3 < lines.size(); i += 4) {
+        QByteArray url = lines.at(i + 1);
+        QByteArray keys = lines.at(i + 2);
+        if (takesPart(url, figure, options, changed))
+            mirrorEntryLines(url, keys, options.includeFace, kind);
+        text += lines.at(i) + '\n' + url + '\n' + keys + '\n' + lines.at(i + 3) + '\n';
+    }
+    for (; i < lines.size(); ++i)
+        text += lines.at(i) + '\n';
+
+    if (!outputOpen)
+        return false;
+    const bool written = out.write(text) == text.size();
+    out.close();
+    return written && out.error() == QFileDevice::NoError;
+}
+
+void applyMirroredPose(DzSkeleton *figure, const MirrorOptions &options, BoneFlags *changed)
+{
+    if (!figure || !dzScene || figureOf(dzScene->getPrimarySelection()) != figure)
+        return;
+    const QString source = mirrorSourcePath();
+    const QString result = mirrorResultPath();
+    // Files left by a mirror that failed must never be applied in place of this pose.
+    QFile::remove(source);
+    QFile::remove(result);
+    if (QFile::exists(source) || QFile::exists(result))
+        return;
+    writePosePreset(source, 0, false);
+    if (!mirrorPresetFile(source, result, figure, options, changed) || !endsLikeAPreset(result))
+        return;
+    const PoseLockSwitch poseLocks = options.lockParts ? presetState().poseLocks : nullptr;
+    if (poseLocks)
+        poseLocks(figure, true);
+    if (applyPosePreset(result, false)) {
+        QFile::remove(source);
+        QFile::remove(result);
+    }
+    if (poseLocks)
+        poseLocks(figure, false);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,87 @@
+#include "presets/presetloader.h"
+
+#include "presets/presetstate.h"
+
+#include <dzgzio.h>
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr int kGzipLevel = 6;
+constexpr int kGzipBuffer = 65536;
+
+// Reads until limit bytes are in, the device is exhausted or it fails; the count read, or -1
+// when the first read already failed.
+qint64 readInto(QIODevice &device, char *data, qint64 limit)
+{
+    qint64 total = 0;
+    while (total < limit) {
+        const qint64 got = device.read(data + total, limit - total);
+        if (got < 0)
+            return total > 0 ? total : -1;
+        if (got == 0)
+            break;
+        total += got;
+    }
+    return total;
+}
+
+} // namespace
+
+int loadPresetBytes(const QString &path, int limit)
+{
+    limit = std::clamp(limit, 0, kPresetBufferSize);
+    if (limit == 0)
+        return 0;
+    char *data = presetBuffer().data();
+    QFile file(path);
+    qint64 count = 0;
+    {
+        DzGzIO gzip(&file, kGzipLevel, kGzipBuffer);
+        if (gzip.open(QIODevice::ReadOnly)) {
+            count = readInto(gzip, data, limit);
+            gzip.close();
+        }
+    }
+    if (count <= 0) {
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        count = readInto(file, data, limit);
+        file.close();
+        if (count <= 0)
+            return int(count);
+    }
+    data[count - 1] = '\0';
+    return int(count);
+}
+
+void setPresetTextFromBuffer(int count)
+{
+    const QByteArray &buffer = presetState().buffer;
+    if (count <= 0 || buffer.isEmpty()) {
+        presetState().text.clear();
+        return;
+    }
+    count = std::min(count, int(buffer.size()));
+    const char *nul = static_cast<const char *>(std::memchr(buffer.constData(), '\0', size_t(count)));
+    presetState().text = QByteArray(buffer.constData(), nul ? int(nul - buffer.constData()) : count);
+}
+
+void setPresetText(const QByteArray &text)
+{
+    const int nul = text.indexOf('\0');
+    presetState().text = nul < 0 ? text : text.left(nul);
+}
+
+const QByteArray &presetText()
+{
+    return presetState().text;
+}
+
+} // namespace tarnwick

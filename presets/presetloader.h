@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tarnwick {
+
+// Reads up to limit bytes of the preset at path into the preset buffer: through gzip when the
+// file is a gzip stream that yields at least one byte, else as plain bytes. limit is taken within
+// 0 .. kPresetBufferSize. Returns the count read, or 0 or less when nothing could be read
+// (missing, unreadable or empty file). The last byte read is replaced by a NUL: files end with a
+// line break, which is thus all that is lost.
+int loadPresetBytes(const QString &path, int limit);
+
+// Sets the preset text from the first count bytes of the preset buffer, up to the first NUL;
+// count 0 or less empties it.
+void setPresetTextFromBuffer(int count);
+// Sets the preset text directly (the scanner and tests); it ends at the first NUL.
+void setPresetText(const QByteArray &text);
+// The preset last taken apart.
+const QByteArray &presetText();
+
+} // namespace tarnwick

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reading a pose preset as text rather than as JSON. An animation segment is the text from the
+// opening quote of a "url" key to the first "]" after it (included), without LF characters: for
+// a well-formed entry it holds the channel address and the entry's first key. This tolerates any
+// layout that keeps an entry's address and its first key together (tabs, CRLF, one-line files,
+// several keys, extra fields).
+
+namespace tarnwick {
+
+// What a segment (or one "url" line) addresses.
+enum class ChannelCode : int {
+    None = 0,
+    RotationX = 1,
+    RotationY = 2,
+    RotationZ = 3,
+    TranslationX = 4,
+    TranslationY = 5,
+    TranslationZ = 6,
+    ControlValue = 7,
+};
+
+// True for the three rotation codes; isTranslation likewise for the three translation codes.
+bool isRotation(ChannelCode code);
+bool isTranslation(ChannelCode code);
+
+// The channel a segment addresses: "?value/value" is a control value; "?rotation/" or
+// "?translation/" with "/x/value", "/y/value" or "/z/value" a transform channel; None otherwise.
+// Case-sensitive.
+ChannelCode channelOfSegment(const QByteArray &segment);
+
+// The node a segment addresses: the text from the tenth character after "selection" up to the
+// next ":"; "root" when that character is "?" (the selected node itself); empty when "selection",
+// that character or the ":" is missing.
+QString nodeNameOfSegment(const QByteArray &segment);
+
+// The value of the segment's first key. When the segment names "keys" before any "}", the number
+// after the first comma that follows it; otherwise the number after the segment's second comma.
+// The number ends at the next "," or "]" and blanks around it are ignored. 0 when a comma or the
+// closing "]" is missing, and when the text is not a number or not finite in single precision.
+double valueOfSegment(const QByteArray &segment);
+
+// True when name is one of the 170 bone names (exact), else when it is a control of the current
+// figure kind's table.
+bool isKnownPoseName(const QString &name);
+
+// One animation segment found in a preset text.
+struct PresetSegment {
+    int keyPos = -1;   // index of the opening quote of "url" in the text
+    int end = -1;      // index one past the closing "]" in the text
+    QByteArray text;   // the segment, LF characters removed
+};
+
+// Finds the next segment from pos: on success fills segment, moves pos past its "]" and returns
+// true; returns false when pos is not inside the text or no further "url" key with a "]" after it
+// exists. pos is never moved backwards.
+bool nextPresetSegment(const QByteArray &text, int &pos, PresetSegment &segment);
+
+// The value of the entry whose segment this is, read like valueOfSegment. When the entry closes
+// ("}") before naming "keys" after its address, its first key is looked for between the entry's
+// opening "{" and the address instead, as written by tools that put "keys" first; 0 when it has
+// none.
+double valueOfEntry(const QByteArray &text, const PresetSegment &segment);
+
+// The first key's value of the channel whose address key ("selection/lShin:?rotation/x/value")
+// first occurs in text, read as in valueOfSegment from there to the end of the text; 0 when the
+// key does not occur.
+double valueAfterKey(const QByteArray &text, const QByteArray &key);
+
+} // namespace tarnwick
