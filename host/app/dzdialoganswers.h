@@ -14,8 +14,10 @@ class QDialog;
 //
 // Answers: a button's text ("Yes", "No", "OK", "Cancel", ...; '&' and case ignored); for a file
 // dialog a path ("" cancels). With no answer queued a question gets "No", a file dialog is
-// cancelled and any other dialog gets its default button (OK for a DzBasicDialog). An answer that
-// matches no button is logged with "?" and the default is used.
+// cancelled and any other dialog gets its default button (OK for a DzBasicDialog). For such a
+// dialog "OK"/"Accept" accepts and "Cancel"/"Reject" rejects; another text clicks the button of
+// that text, followed by the default button when the dialog is still open. An answer that matches
+// no button is logged as "? answer -> what was done" and the default is used.
 namespace DzDialogAnswers {
 
 // One dialog seen. kind: "question", "critical", "warning", "information", "message" (a box with

@@ -5,6 +5,7 @@
 #include <QList>
 
 class DzPane;
+class QMenu;
 class QTabWidget;
 class QToolButton;
 

@@ -32,6 +32,9 @@ public:
     QString errorMessage() const { return m_error; }
     int errorLine() const { return m_errorLine; }
 
+    // The arguments of the innermost script running now (empty when none runs).
+    static QVariantList currentArguments();
+
 private:
     QStringList m_lines;
     QVariant m_result;
