@@ -1,0 +1,5 @@
+#include "plugin/dztarnwickpaneaction.h"
+
+DzTarnwickPaneAction::DzTarnwickPaneAction() : DzPaneAction(QStringLiteral("DzTarnwickPane")) {}
+
+DzTarnwickPaneAction::~DzTarnwickPaneAction() = default;
