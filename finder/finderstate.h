@@ -38,6 +38,7 @@ struct PoseIndexEntry {
 struct RankRow {
     qint32 key = 0;
     qint32 rank = 0;
+    bool operator==(const RankRow &o) const { return key == o.key && rank == o.rank; }
 };
 
 struct FinderState {
