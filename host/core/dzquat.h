@@ -23,6 +23,10 @@ public:
     DzQuat(const DzVec3 &axis, double angle);
     // The rotation composed from Euler angles (radians, per axis x, y, z) in the given order.
     DzQuat(const DzRotationOrder &order, double xAngle, double yAngle, double zAngle);
+    // The same for a bare enumerator (DzRotationOrder::ZXY), which would otherwise convert to a
+    // double and pick the component constructor.
+    DzQuat(DzRotationOrder::Order order, double xAngle, double yAngle, double zAngle)
+        : DzQuat(DzRotationOrder(order), xAngle, yAngle, zAngle) {}
 
     static DzQuat identity() { return DzQuat(); }
     // Exact components, not normalised (for files and exact restores).
