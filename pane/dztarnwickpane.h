@@ -1,17 +1,53 @@
 #pragma once
 
+// The plug-in's pane: no child widgets, every button painted from the atlas (pane/panepainter.h),
+// presses dispatched to the commands (pane/dispatch.h), moves answered with help texts
+// (pane/hover.h). Its state lives at module level (pane/panestate.h); the pane object owns only
+// its two timers.
+
 #include <dzpane.h>
 
-// The Tarnwick pane. (A minimal declaration kept until the pane itself lands here; the plug-in
-// shell only needs the class, its default construction and its meta-object.)
+class QTimer;
+
 class DzTarnwickPane : public DzPane {
     Q_OBJECT
 public:
+    // Sets up the data folder, settings, crash marker, figure tables, ranks and pose index (see
+    // pane/panelifecycle.h for the steps) and becomes the module's one pane.
     DzTarnwickPane();
+    // Saves the settings and ranks files, releases the module state and stores the docked flag.
     ~DzTarnwickPane() override;
+
+    // The single-shot timers: the result-message protection and the info banner cycle.
+    QTimer *toolTipTimer() const { return m_toolTipTimer; }
+    QTimer *infoBannerTimer() const { return m_infoBannerTimer; }
+
+    // Publishes the tool-tip text as the accessible description and the status line as the
+    // accessible name (so screen readers and scripts can read them), then schedules a repaint.
+    void requestRepaint();
+
+    // The host's pane hooks: no behaviour.
+    void restoreSettings(const QVariantMap &settings) override;
+    void saveSettings(QVariantMap &settings) const override;
+    void buildOptionsMenu(QMenu *menu) const override;
+    int getPreferredWidth() const override;
+    void refresh() override;
 
 public slots:
     void visibilityDidChange(bool onScreen);
     void toolTipsTextTimerUpdate();
     void infoBannerShowTimerUpdate();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void publishAccessibleTexts();
+
+    QTimer *m_toolTipTimer = nullptr;
+    QTimer *m_infoBannerTimer = nullptr;
 };

@@ -1,0 +1,93 @@
+#include "pane/atlassources.h"
+
+#include "pane/browsestate.h"
+#include "pane/tarnwicksettings.h"
+
+namespace tarnwick {
+
+namespace {
+
+QRect cell(int x, int y) { return QRect(x, y, 102, 102); }
+
+QRect mainSource(int region)
+{
+    static const int cells[16][2] = {
+        {102, 614}, {307, 102}, {102, 716}, {0, 716}, {307, 716}, {409, 716}, {512, 716}, {614, 716},
+        {204, 716}, {0, 102},   {0, 102},   {0, 102}, {204, 614}, {716, 716}, {819, 716}, {921, 716},
+    };
+    return cell(cells[region][0], cells[region][1]);
+}
+
+QRect pickerSource(int region, int category)
+{
+    static const int cells[9][2] = {
+        {307, 102}, {921, 0}, {921, 102}, {921, 204}, {921, 307}, {921, 409}, {921, 512}, {921, 614}, {0, 614},
+    };
+    if (region == 108 && category == 8)
+        return cell(409, 102);
+    const int k = region - 100;
+    return cell(cells[k][0], cells[k][1]);
+}
+
+// A switch's cell: the first when on, the second when off.
+QRect onOff(bool on, int x, int yOn, int yOff) { return cell(x, on ? yOn : yOff); }
+
+QRect browseSource(int region)
+{
+    const TarnwickSettings &s = tarnwickSettings();
+    const BrowseState &b = browseState();
+    switch (region) {
+    case 200: return QRect(512, 0, 102, 204);
+    case 201: return QRect(614, 0, 102, 204);
+    case 202: return cell(204, 102);
+    case 210: return onOff(s.includeFemale, 204, 204, 307);
+    case 211: return onOff(s.includeMale, 307, 204, 307);
+    case 212: return onOff(b.mirrored, 0, 204, 307);
+    case 213: {
+        // Ranks 0 to 3 sit side by side from column 5; other values show as unranked.
+        const int r = (s.currentPoseRank >= 0 && s.currentPoseRank <= 3) ? s.currentPoseRank : 0;
+        return cell(int(float(r + 5) * 102.4f), 512);
+    }
+    case 214: return onOff(s.locks[0], 102, 409, 512);
+    case 215: return QRect(204, s.locks[1] ? 409 : 512, 102, 76);
+    case 216: return QRect(204, s.locks[2] ? 486 : 588, 102, 25);
+    case 217: return onOff(s.locks[3], 0, 409, 512);
+    case 218: return onOff(s.locks[4], 307, 409, 512);
+    case 219: return onOff(s.locks[5], 409, 409, 512);
+    case 220: return s.currentPoseRank == 3 ? cell(409, 307) : cell(409, 204);
+    case 223: return onOff(b.referencePoseShown, 102, 204, 307);
+    case 224: return onOff(s.rankMask & kIncludeUnranked, 512, 512, 614);
+    case 225: return onOff(s.rankMask & kIncludeFavorite, 614, 512, 614);
+    case 226: return onOff(s.rankMask & kIncludeHidden, 716, 512, 614);
+    case 227: return onOff(s.rankMask & kIncludeCustom, 819, 512, 614);
+    default: return QRect();
+    }
+}
+
+} // namespace
+
+QRect atlasSource(int region)
+{
+    if (region >= 0 && region <= 15)
+        return mainSource(region);
+    if (region >= 100 && region <= 108)
+        return pickerSource(region, browseState().currentCategory);
+    return browseSource(region);
+}
+
+QRect categoryPictureSource(int category)
+{
+    if (category < 0 || category > 8)
+        return QRect();
+    return pickerSource(100 + category, category);
+}
+
+QRect hotSpotSource(int spot)
+{
+    const bool on = spot >= 0 && spot < kSimilarityParts && tarnwickSettings().activeParts[spot];
+    return QRect(on ? 102 : 153, 102, 51, 51);
+}
+
+QRectF logoSource() { return QRectF(0, 0, 512, 102.4); }
+
+} // namespace tarnwick

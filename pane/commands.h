@@ -1,0 +1,72 @@
+#pragma once
+
+// Where the pane's press dispatch (pane/dispatch.h) meets the commands of the other subsystems:
+// one function per command. Each returns true when it ran the command, false when the command's
+// subsystem is not part of the plug-in yet (it then does nothing, and the dispatcher shows no
+// result for it). Connecting a command means calling it here and returning true.
+
+#include <dzrotationorder.h>
+#include <dztypes.h>
+
+#include <array>
+
+class DzNode;
+class DzSkeleton;
+
+namespace tarnwick {
+
+// Reference pose.
+bool runMemorizeReferencePose();
+bool runShowReferencePose();
+bool runToggleReferencePoseShown(bool wasShown);
+
+// Pose tools on figure F with the mouse button code (1 left, 2 right, 3 middle) at time t.
+bool runResetFigurePose(DzSkeleton *figure, int button, DzTime t);
+bool runOptimizeEditing(DzSkeleton *figure, int button, DzTime t);
+bool runOptimizePropOrigin(DzNode *node, int originChoice, DzRotationOrder order, float nudge);
+bool runSwapPose(DzSkeleton *figure, int button, DzTime t);
+bool runMirrorRootNode(DzNode *node);
+bool runSymmetrizePose(DzSkeleton *figure, int button, DzTime t);
+bool runClampBodyLimits(bool on, bool save);
+bool runClampFaceLimits(bool on, bool save);
+bool runLimitBoneTranslations(DzSkeleton *figure, int button);
+bool runBakePose(DzSkeleton *figure, int button, DzTime t);
+
+// Installed-product patching: whether it ran, and whether anything was patched.
+bool runPatchProducts(bool &patched);
+
+// Pose Finder.
+bool runScanPoseLibrary();
+bool runSaveCustomPose();
+bool runDeleteCustomPose();
+bool runEnterCategory(int category);
+bool runLeaveBrowsePage();
+// figureMoved: browse()'s result (the figure had been moved and its placement was taken again).
+bool runBrowse(int step, bool skipProduct, bool countOnly, bool &figureMoved);
+bool runCountMatches();
+bool runRefreshCurrentPose(bool keepUndo);
+bool runCyclePoseRank();
+bool runBrowseToProductFolder();
+bool runToggleIncludeFemale();
+bool runToggleIncludeMale();
+bool runToggleRankInclusion(int bit);
+bool runToggleSimilarityPart(int part);
+bool runToggleMirroredPose();
+bool runToggleLock(int lock);
+
+// Dialogs, run modally with the main window as parent. The settings dialog starts from the five
+// option flags (allow pose limits violation, allow face expression limits violation, allow bone
+// translations, ignore pose-pair products, do not notify) and, when accepted, returns its check
+// boxes in them. The prop-origin dialog starts from the stored choice and nudge and the node's
+// rotation order, and when accepted returns the first checked origin (0 when none), the nudge
+// (0.5 when its text is not a number) and the first checked rotation order (the given one when
+// none). False when cancelled or not available.
+bool runSettingsDialog(std::array<bool, 5> &optionFlags);
+bool runPropOriginDialog(int &originChoice, float &nudge, DzRotationOrder &order);
+
+// Construction steps of other subsystems: the eight category base orientations and the update
+// check (which may wait up to 5 seconds and then starts the info banner timer).
+void prepareCategoryOrientations();
+void runUpdateCheck();
+
+} // namespace tarnwick

@@ -1,0 +1,65 @@
+#pragma once
+
+// The crash marker: a file holding the 32-bit integer 77 while risky work runs (the pane's
+// construction, the Pose Finder applying an indexed pose). A marker found at the next start means
+// that work never finished. Header-only so that the Pose Finder can use it without linking the
+// pane.
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+namespace tarnwick {
+
+constexpr qint32 kCrashMarkerValue = 77;
+
+struct CrashMarker {
+    QString folder;  // the plug-in data folder
+    QString path;    // the marker file in it
+};
+
+// The one crash marker of the plug-in; empty paths (before the pane sets them) make every
+// operation below do nothing.
+inline CrashMarker &crashMarker()
+{
+    static CrashMarker marker;
+    return marker;
+}
+
+// Creates the data folder (with its parents) and writes the marker; skipped silently when either
+// fails.
+inline void setCrashMarker()
+{
+    const CrashMarker &m = crashMarker();
+    if (m.folder.isEmpty() || m.path.isEmpty() || !QDir().mkpath(m.folder))
+        return;
+    QFile file(m.path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << kCrashMarkerValue;
+}
+
+// Deletes the marker file.
+inline void clearCrashMarker()
+{
+    if (!crashMarker().path.isEmpty())
+        QFile::remove(crashMarker().path);
+}
+
+// The integer the marker file holds: 0 when it is missing, unreadable or shorter than 4 bytes.
+inline qint32 crashMarkerValue()
+{
+    QFile file(crashMarker().path);
+    if (crashMarker().path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return 0;
+    QDataStream in(&file);
+    in.setByteOrder(QDataStream::LittleEndian);
+    qint32 value = 0;
+    in >> value;
+    return in.status() == QDataStream::Ok ? value : 0;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,76 @@
+#include "pane/hover.h"
+
+#include "pane/browsestate.h"
+#include "pane/dztarnwickpane.h"
+#include "pane/helptexts.h"
+#include "pane/layout.h"
+#include "pane/panestate.h"
+#include "pane/tarnwicksettings.h"
+
+#include <QTimer>
+
+namespace tarnwick {
+
+bool hoverUpdate(const QPointF &p, int W, int H)
+{
+    PaneState &s = paneState();
+    if (s.messageShown) {
+        s.pointer = p;
+        return true;
+    }
+    const QString before = s.toolTipText;
+    QString text;
+    for (int region : hoverOrder(currentPage(), browseState().currentCategory)) {
+        if (regionContains(region, p, W, H))
+            text = helpText(region);
+    }
+    s.toolTipText = text;
+    if (text == before)
+        return false;
+    s.pointer = p;
+    return true;
+}
+
+void showMessage(const QString &text)
+{
+    PaneState &s = paneState();
+    s.toolTipText = text;
+    s.messageShown = true;
+    if (s.pane && !s.pane->toolTipTimer()->isActive())
+        s.pane->toolTipTimer()->start(kMessageMs);
+    repaintPane();
+}
+
+void clearToolTipText()
+{
+    paneState().toolTipText.clear();
+    repaintPane();
+}
+
+void toolTipsTextTimeout() { paneState().messageShown = false; }
+
+void noteMouseMoveForBanner()
+{
+    const PaneState &s = paneState();
+    if (s.pane && !tarnwickSettings().doNotNotifyUpdates && s.infoBannerPhase
+        && !s.pane->infoBannerTimer()->isActive())
+        s.pane->infoBannerTimer()->start(kBannerShownMs);
+}
+
+void infoBannerTimeout()
+{
+    PaneState &s = paneState();
+    const bool wasOn = s.infoBannerPhase;
+    s.infoBannerPhase = !wasOn;
+    if (wasOn && s.pane)
+        s.pane->infoBannerTimer()->start(kBannerHiddenMs);
+    repaintPane();
+}
+
+void repaintPane()
+{
+    if (DzTarnwickPane *pane = paneState().pane)
+        pane->requestRepaint();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,23 @@
+#pragma once
+
+// Painting the pane: the background of the page, the header, the buttons of the page from the
+// atlas in their current states, the counters and labels, and the tool-tip text.
+
+#include <QString>
+
+class QPainter;
+
+namespace tarnwick {
+
+// The browse page's counter line from the browse state; empty on the other pages.
+QString statusLineText();
+// True when the browse position names an entry of the loaded pose index.
+bool hasCurrentPose();
+// The label of the pose at the browse position (finder/poselabel.h); empty without one.
+QString currentPoseLabel();
+
+// Paints the current page on p, a painter over a W x H pane, and records the status line and
+// whether the info banner was drawn in paneState().
+void paintPane(QPainter &p, int W, int H);
+
+} // namespace tarnwick
