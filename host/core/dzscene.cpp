@@ -55,8 +55,10 @@ void DzScene::removeNode(DzNode *node)
 void DzScene::clear()
 {
     const bool hadSelection = !m_selection.isEmpty();
-    while (!m_roots.isEmpty())
-        delete m_roots.last();
+    const QList<DzNode *> roots = m_roots;
+    m_roots.clear();
+    for (auto it = roots.crbegin(); it != roots.crend(); ++it)
+        delete *it;
     m_selection.clear();
     m_cachedGeneration = ~quint64(0);
     if (hadSelection)

@@ -145,6 +145,8 @@ TEST_F(UndoTest, NestedHoldsMakeOneStepAndCancelOnlyTheirOwnChanges)
     dzUndoStack->undo();
     EXPECT_EQ(a->getValue(0), 0.0f);
     EXPECT_EQ(b->getValue(0), 0.0f);
+    // Reverting the cancelled hold recorded nothing into the outer one: undo does not bring 3 back.
+    EXPECT_EQ(c->getValue(0), 0.0f);
 
     // An outer hold that reverts takes the accepted inner changes with it.
     {
