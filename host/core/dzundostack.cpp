@@ -63,6 +63,18 @@ void DzUndoStack::clear()
     emit stackChanged();
 }
 
+void DzUndoStack::setMaxSteps(int n)
+{
+    m_maxSteps = n < 1 ? 1 : n;
+    dropOldSteps();
+}
+
+void DzUndoStack::dropOldSteps()
+{
+    if (int(m_steps.size()) > m_maxSteps)
+        m_steps.erase(m_steps.begin(), m_steps.begin() + (int(m_steps.size()) - m_maxSteps));
+}
+
 void DzUndoStack::lock() { ++m_lockCount; }
 
 void DzUndoStack::unlock()
@@ -102,6 +114,7 @@ void DzUndoStack::acceptHold(int level, const QString &name)
     }
     m_steps.push_back({name, std::move(items)});
     m_redo.clear();
+    dropOldSteps();
     emit stackChanged();
 }
 

@@ -37,6 +37,11 @@ public:
     QString getStepName(int i) const;
     int getNumRedoSteps() const { return int(m_redo.size()); }
     void clear();
+    // At most this many steps are kept (200 at start); beyond it the oldest are dropped. A step
+    // of a browsed pose holds thousands of changes, so an endless history would grow without end.
+    // Values below 1 count as 1.
+    void setMaxSteps(int n);
+    int getMaxSteps() const { return m_maxSteps; }
 
     // While locked (lock counts nest), nothing is recorded; an unlock without a lock does nothing.
     void lock();
@@ -53,6 +58,7 @@ private:
     void acceptHold(int level, const QString &name);
     void cancelHold(int level);
     void foldInto(int level);
+    void dropOldSteps();
     void replay(const std::vector<DzUndoItem> &items, bool backwards);
     // Replays the last step of from (undo: backwards) and moves it onto to.
     bool moveStep(std::vector<Step> &from, std::vector<Step> &to, bool backwards);
@@ -60,6 +66,7 @@ private:
     std::vector<std::vector<DzUndoItem>> m_open;  // one list per open hold, innermost last
     std::vector<Step> m_steps, m_redo;
     int m_lockCount = 0;
+    int m_maxSteps = 200;
     bool m_replaying = false;
 };
 

@@ -22,6 +22,7 @@ protected:
         while (dzUndoStack->isLocked())
             dzUndoStack->unlock();
         dzUndoStack->clear();
+        dzUndoStack->setMaxSteps(200);
     }
     void TearDown() override
     {

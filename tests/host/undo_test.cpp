@@ -239,4 +239,21 @@ TEST_F(UndoTest, UndoIsRefusedWhileAHoldIsOpenAndANewStepClearsRedo)
     EXPECT_EQ(dzUndoStack->getStepName(2), "");
 }
 
+TEST_F(UndoTest, OnlyTheNewestStepsAreKept)
+{
+    dzUndoStack->setMaxSteps(3);
+    for (int i = 0; i < 5; ++i) {
+        DzUndoStackHold hold;
+        bones[0]->getXRotControl()->setValue(0, float(i + 1));
+        hold.accept(QString("step %1").arg(i));
+    }
+    ASSERT_EQ(dzUndoStack->getNumSteps(), 3);
+    EXPECT_EQ(dzUndoStack->getStepName(0), "step 2");
+    while (dzUndoStack->undo()) {
+    }
+    EXPECT_EQ(bones[0]->getXRotControl()->getValue(0), 2.0f);  // as the oldest kept step found it
+    dzUndoStack->setMaxSteps(0);
+    EXPECT_EQ(dzUndoStack->getMaxSteps(), 1);
+}
+
 } // namespace
