@@ -54,6 +54,8 @@ public:
     float getNudgeStep() const { return m_nudgeStep; }
     void setNudgeStep(float step);
 
+    bool canAnimate() const override { return true; }
+    bool hasKeys() const override { return !m_keys.isEmpty(); }
     // Keys, in time order.
     int getNumKeys() const { return m_keys.size(); }
     // Time of key i, or 0 when i is out of range.

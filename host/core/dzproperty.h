@@ -17,6 +17,12 @@ public:
     QString getLabel() const { return m_label.isEmpty() ? getName() : m_label; }
     void setLabel(const QString &label) { m_label = label; }
 
+    // The property interface's yes/no queries (a float property answers true to the first two,
+    // and to the third while it holds keys).
+    virtual bool isNumeric() const { return false; }
+    virtual bool canAnimate() const { return false; }
+    virtual bool hasKeys() const { return false; }
+
 private:
     DzElement *m_owner = nullptr;
     QString m_label;
@@ -28,4 +34,6 @@ class DzNumericProperty : public DzProperty {
 public:
     explicit DzNumericProperty(const QString &name, QObject *parent = nullptr);
     ~DzNumericProperty() override;
+
+    bool isNumeric() const override { return true; }
 };

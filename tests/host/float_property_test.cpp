@@ -124,6 +124,17 @@ TEST_F(FloatPropertyTest, CurrentTimeAccessorsFollowTheScene)
     EXPECT_EQ(p->getValue(160), 7.0f);
 }
 
+TEST_F(FloatPropertyTest, AnswersThePropertyQueries)
+{
+    EXPECT_TRUE(p->isNumeric());
+    EXPECT_TRUE(p->canAnimate());
+    EXPECT_FALSE(p->hasKeys());
+    p->setKey(0, 1.0f);
+    EXPECT_TRUE(p->hasKeys());
+    const DzProperty plain("plain");
+    EXPECT_FALSE(plain.isNumeric() || plain.canAnimate() || plain.hasKeys());
+}
+
 TEST_F(FloatPropertyTest, NudgeStepAndDefaultAreStored)
 {
     p->setNudgeStep(0.5f);
