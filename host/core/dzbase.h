@@ -13,6 +13,7 @@ public:
 
     // The internal name ("Genesis8Female", "lShldrBend", "pCTRLHipBend"); also the objectName.
     QString getName() const { return m_name; }
+    // Sets the name and the objectName.
     void setName(const QString &name);
 
 public slots:

@@ -60,6 +60,7 @@ public:
     int getNumKeys() const { return m_keys.size(); }
     // Time of key i, or 0 when i is out of range.
     DzTime getKeyTime(int i) const;
+    // Value of key i, or 0 when i is out of range.
     float getKeyValue(int i) const;
     // Adds or replaces the key at t (no lock or clamp test: this is how animation is loaded).
     void setKey(DzTime t, float v);
@@ -67,6 +68,7 @@ public:
 
     // Links driving this property (its controllers), in the order added.
     int getNumControllers() const { return m_controllers.size(); }
+    // Controller i, or nullptr when i is out of range (likewise getSlaveController).
     DzController *getController(int i) const;
     // Links this property drives.
     int getNumSlaveControllers() const { return m_slaves.size(); }

@@ -42,9 +42,12 @@ public:
     // Re-parents this node (nullptr: makes it a root, which stays in the scene it was in), keeping
     // its local channel values. Refused (with a warning) when parent is this node or a descendant.
     void setNodeParent(DzNode *parent);
+    // child->setNodeParent(this); a null child is ignored.
     void addNodeChild(DzNode *child);
+    // Makes child a root (see setNodeParent) when it is a child of this node; otherwise nothing.
     void removeNodeChild(DzNode *child);
     int getNumNodeChildren() const { return m_children.size(); }
+    // Child i, or nullptr when i is out of range.
     DzNode *getNodeChild(int i) const;
     // Direct children, or all descendants (depth first, parents before children) when recurse.
     QList<DzNode *> getNodeChildren(bool recurse = false) const;
@@ -56,10 +59,11 @@ public:
 
     // Selection (kept in sync with the scene's selection list).
     bool isSelected() const { return m_selected; }
+    // dzScene->setSelected(this, on); without a scene only the flag changes.
     void select(bool on = true);
 
     DzObject *getObject() const { return m_object; }
-    // Sets the node's object, taking ownership (the previous one is deleted).
+    // Sets the node's object (nullptr: none), taking ownership (the previous one is deleted).
     void setObject(DzObject *object);
 
     // Channels.

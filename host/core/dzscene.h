@@ -36,14 +36,17 @@ public:
     // Selection. A selected bone may be primary. The primary node is the last one selected.
     DzNode *getPrimarySelection() const;
     int getNumSelectedNodes() const { return m_selection.size(); }
+    // Selected node i in the order selected (the primary last), or nullptr when out of range.
     DzNode *getSelectedNode(int i) const;
     // Selects or deselects one node; selecting makes it primary.
     void setSelected(DzNode *node, bool on);
+    // Selects every node of getNode (bones are not among them), or deselects everything.
     void selectAllNodes(bool on);
     // Makes node the only selected one (nullptr clears the selection).
     void setPrimarySelection(DzNode *node);
 
     DzTime getTime() const { return m_time; }
+    // Emits timeChanged when t differs from the current time.
     void setTime(DzTime t);
     DzTime getTimeStep() const { return m_timeStep; }
     // A step of 0 or less is refused (with a warning).

@@ -24,6 +24,7 @@ public:
 
     // Records a change (called by the scene objects); ignored when no hold is open or while locked.
     void record(DzUndoItem item);
+    // True while a hold is open, the stack is unlocked and no step is being replayed.
     bool isRecording() const;
 
     // Reverts the last step exactly and moves it to the redo list; false when there is none or
@@ -36,6 +37,7 @@ public:
     // Name of step i (0 oldest), or "" when out of range.
     QString getStepName(int i) const;
     int getNumRedoSteps() const { return int(m_redo.size()); }
+    // Forgets every undo and redo step (open holds keep recording).
     void clear();
     // At most this many steps are kept (200 at start); beyond it the oldest are dropped. A step
     // of a browsed pose holds thousands of changes, so an endless history would grow without end.
