@@ -25,7 +25,8 @@ void registerHostType(QScriptEngine *engine)
     qScriptRegisterMetaType<T *>(
         engine,
         [](QScriptEngine *e, T *const &object) {
-            return e->newQObject(object, QScriptEngine::QtOwnership, QScriptEngine::PreferExistingWrapperObject);
+            return e->newQObject(object, QScriptEngine::QtOwnership,
+                                 QScriptEngine::PreferExistingWrapperObject | QScriptEngine::ExcludeDeleteLater);
         },
         [](const QScriptValue &value, T *&object) { object = qobject_cast<T *>(value.toQObject()); });
 }

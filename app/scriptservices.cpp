@@ -1,0 +1,262 @@
+#include "scriptservices.h"
+
+#include "studio.h"
+
+#include <dzapp.h>
+#include <dzdialoganswers.h>
+#include <dzgzio.h>
+#include <dzpane.h>
+#include <dzpanegroup.h>
+#include <dzprogress.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QScriptContext>
+#include <QScriptEngine>
+#include <QTextCodec>
+
+ScriptDialogs::ScriptDialogs(QObject *parent) : QObject(parent) {}
+
+void ScriptDialogs::answer()
+{
+    QScriptContext *ctx = context();
+    QScriptEngine *eng = engine();
+    std::function<void(const QScriptValue &)> queueOne = [&](const QScriptValue &v) {
+        if (v.isArray()) {
+            const int n = v.property(QStringLiteral("length")).toInt32();
+            for (int i = 0; i < n; ++i)
+                queueOne(v.property(quint32(i)));
+        } else if (v.isFunction()) {
+            QScriptValue fn = v;
+            DzDialogAnswers::queueHandler([fn, eng](QDialog *dialog) mutable {
+                const QScriptValue r = fn.call(QScriptValue(), QScriptValueList() << eng->newQObject(dialog));
+                if (eng->hasUncaughtException()) {
+                    qWarning("Dialogs.answer: the handler failed: %s", qPrintable(r.toString()));
+                    eng->clearExceptions();
+                    return QString();
+                }
+                return (r.isUndefined() || r.isNull()) ? QString() : r.toString();
+            });
+        } else {
+            DzDialogAnswers::queue(v.toString());
+        }
+    };
+    for (int i = 0; i < ctx->argumentCount(); ++i)
+        queueOne(ctx->argument(i));
+}
+
+int ScriptDialogs::pending() const { return DzDialogAnswers::pending(); }
+void ScriptDialogs::clearAnswers() { DzDialogAnswers::clearQueue(); }
+
+QScriptValue ScriptDialogs::log() const
+{
+    const QList<DzDialogAnswers::Entry> entries = DzDialogAnswers::log();
+    QScriptValue list = engine()->newArray(uint(entries.size()));
+    for (int i = 0; i < entries.size(); ++i) {
+        const DzDialogAnswers::Entry &e = entries[i];
+        QScriptValue o = engine()->newObject();
+        o.setProperty(QStringLiteral("kind"), e.kind);
+        o.setProperty(QStringLiteral("title"), e.title);
+        o.setProperty(QStringLiteral("text"), e.text);
+        o.setProperty(QStringLiteral("filter"), e.filter);
+        o.setProperty(QStringLiteral("answer"), e.answer);
+        list.setProperty(quint32(i), o);
+    }
+    return list;
+}
+
+void ScriptDialogs::clearLog() { DzDialogAnswers::clearLog(); }
+
+ScriptProgress::ScriptProgress(QObject *parent) : QObject(parent) {}
+
+void ScriptProgress::cancelAfter(int n) { DzProgress::cancelAfter(n); }
+
+QScriptValue ScriptProgress::log() const
+{
+    const QList<DzProgress::Record> records = DzProgress::log();
+    QScriptValue list = engine()->newArray(uint(records.size()));
+    for (int i = 0; i < records.size(); ++i) {
+        const DzProgress::Record &r = records[i];
+        QScriptValue o = engine()->newObject();
+        o.setProperty(QStringLiteral("info"), r.info);
+        o.setProperty(QStringLiteral("totalSteps"), r.totalSteps);
+        o.setProperty(QStringLiteral("lastStep"), r.lastStep);
+        o.setProperty(QStringLiteral("updates"), r.updates);
+        o.setProperty(QStringLiteral("cancellable"), r.cancellable);
+        o.setProperty(QStringLiteral("cancelled"), r.cancelled);
+        o.setProperty(QStringLiteral("finished"), r.finished);
+        list.setProperty(quint32(i), o);
+    }
+    return list;
+}
+
+void ScriptProgress::clearLog() { DzProgress::clearLog(); }
+
+ScriptApp::ScriptApp(Studio *studio, QObject *parent) : QObject(parent), m_studio(studio) {}
+
+QString ScriptApp::getDataFolderPath() const { return dzApp->getDataFolderPath(); }
+QString ScriptApp::getTempPath() const { return dzApp->getTempPath(); }
+QString ScriptApp::getDocumentationPath() const { return dzApp->getDocumentationPath(); }
+QStringList ScriptApp::urlsShown() const { return dzApp->getURLsShown(); }
+QString ScriptApp::contentLibraryFolder() const { return m_studio->contentLibraryFolder(); }
+QScriptValue ScriptApp::pane(const QString &className)
+{
+    DzPane *p = m_studio->pane(className);
+    if (!p)
+        return QScriptValue(QScriptValue::NullValue);
+    return engine()->newQObject(new ScriptPaneHandle(p), QScriptEngine::ScriptOwnership,
+                                QScriptEngine::ExcludeSuperClassContents);
+}
+bool ScriptApp::screenshot(const QString &path) { return m_studio->screenshot(path); }
+void ScriptApp::processEvents() { QCoreApplication::processEvents(); }
+
+void ScriptApp::exit(int code)
+{
+    m_studio->requestExit(code);
+    engine()->abortEvaluation();
+}
+
+ScriptFile::ScriptFile(QObject *parent) : QObject(parent) {}
+
+bool ScriptFile::exists(const QString &path) const { return !path.isEmpty() && QFileInfo::exists(path); }
+
+QString ScriptFile::read(const QString &path) const
+{
+    QByteArray bytes;
+    DzGzIO gz(path);
+    if (gz.open(QIODevice::ReadOnly)) {
+        bytes = gz.readAll();
+        gz.close();
+    } else {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        bytes = f.readAll();
+    }
+    return QString::fromUtf8(bytes);
+}
+
+bool ScriptFile::write(const QString &path, const QString &text) const
+{
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    return f.write(bytes) == bytes.size();
+}
+
+bool ScriptFile::remove(const QString &path) const
+{
+    const QFileInfo fi(path);
+    if (path.isEmpty() || !fi.exists())
+        return false;
+    return fi.isDir() && !fi.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+}
+
+QStringList ScriptFile::list(const QString &dir) const
+{
+    QStringList files;
+    if (dir.isEmpty())
+        return files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    return files;
+}
+
+bool ScriptFile::mkdir(const QString &path) const { return !path.isEmpty() && QDir().mkpath(path); }
+
+ScriptPaneHandle::ScriptPaneHandle(DzPane *pane, QObject *parent) : QObject(parent), m_pane(pane) {}
+
+DzPane *ScriptPaneHandle::pane() const
+{
+    if (!m_pane && context())
+        context()->throwError(QStringLiteral("the pane is gone"));
+    return m_pane;
+}
+
+QString ScriptPaneHandle::getLabel() const { DzPane *p = pane(); return p ? p->getLabel() : QString(); }
+
+QVariantList ScriptPaneHandle::resize(int w, int h)
+{
+    DzPane *p = pane();
+    if (!p)
+        return QVariantList();
+    const QSize want(qMax(1, w), qMax(1, h));
+    // A docked pane's size is the dock area's: float the group and size its window around the pane.
+    if (DzPaneGroup *group = p->getPaneGroup()) {
+        group->setFloating(true);
+        group->show();
+        for (int attempt = 0; attempt < 3 && p->size() != want; ++attempt) {
+            group->resize(group->size() + (want - p->size()));
+            QCoreApplication::processEvents();
+        }
+    }
+    if (p->size() != want)
+        p->resize(want);
+    return getSize();
+}
+
+namespace {
+Qt::MouseButton buttonFor(int button)
+{
+    switch (button) {
+    case 1: return Qt::LeftButton;
+    case 2: return Qt::RightButton;
+    case 3: return Qt::MiddleButton;
+    default: return Qt::NoButton;
+    }
+}
+} // namespace
+
+void ScriptPaneHandle::click(int x, int y, int button)
+{
+    DzPane *p = pane();
+    if (!p)
+        return;
+    const Qt::MouseButton b = buttonFor(button);
+    if (b == Qt::NoButton) {
+        context()->throwError(QScriptContext::RangeError, QStringLiteral("click: button is 1, 2 or 3"));
+        return;
+    }
+    const QPointF local(x, y);
+    const QPointF global = p->mapToGlobal(QPoint(x, y));
+    QMouseEvent press(QEvent::MouseButtonPress, local, local, global, b, b, Qt::NoModifier);
+    QApplication::sendEvent(p, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, b, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(p, &release);
+}
+
+void ScriptPaneHandle::move(int x, int y)
+{
+    DzPane *p = pane();
+    if (!p)
+        return;
+    const QPointF local(x, y);
+    QMouseEvent moveEvent(QEvent::MouseMove, local, local, p->mapToGlobal(QPoint(x, y)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(p, &moveEvent);
+}
+
+QString ScriptPaneHandle::info() const { DzPane *p = pane(); return p ? p->accessibleDescription() : QString(); }
+QString ScriptPaneHandle::status() const { DzPane *p = pane(); return p ? p->accessibleName() : QString(); }
+
+bool ScriptPaneHandle::grab(const QString &path) const
+{
+    DzPane *p = pane();
+    return p && !path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath()) && p->grab().save(path, "PNG");
+}
+
+QVariantList ScriptPaneHandle::getSize() const
+{
+    DzPane *p = pane();
+    return p ? QVariantList{p->width(), p->height()} : QVariantList();
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QScriptable>
+#include <QScriptValue>
+#include <QStringList>
+#include <QVariantList>
+
+class DzPane;
+class Studio;
+
+// "Dialogs" in scripts: answers for the message boxes and dialogs to come, and their log.
+class ScriptDialogs : public QObject, protected QScriptable {
+    Q_OBJECT
+public:
+    explicit ScriptDialogs(QObject *parent = nullptr);
+
+public slots:
+    // Queues each argument as an answer, in order: a text (a button's text, or for a file dialog
+    // a path, "" to cancel), an array of them, or a function called with the dialog that returns
+    // the answer.
+    void answer();
+    int pending() const;
+    void clearAnswers();
+    // Every box shown: [{kind, title, text, filter, answer}, ...], oldest first.
+    QScriptValue log() const;
+    void clearLog();
+};
+
+// "Progress" in scripts.
+class ScriptProgress : public QObject, protected QScriptable {
+    Q_OBJECT
+public:
+    explicit ScriptProgress(QObject *parent = nullptr);
+
+public slots:
+    // The next progress run reports cancelled after n updates (n < 0 withdraws it).
+    void cancelAfter(int n);
+    // [{info, totalSteps, lastStep, updates, cancellable, cancelled, finished}, ...].
+    QScriptValue log() const;
+    void clearLog();
+};
+
+// "App" in scripts: the application's folders and the studio's own services.
+class ScriptApp : public QObject, protected QScriptable {
+    Q_OBJECT
+public:
+    explicit ScriptApp(Studio *studio, QObject *parent = nullptr);
+
+public slots:
+    QString getDataFolderPath() const;
+    QString getTempPath() const;
+    QString getDocumentationPath() const;
+    // Every address given to DzApp::showURL, in order.
+    QStringList urlsShown() const;
+    // The folder the content library pane was last browsed to ("" before that).
+    QString contentLibraryFolder() const;
+    // A handle on the pane of that class (created and shown when it does not exist yet); null
+    // when the class is unknown.
+    QScriptValue pane(const QString &className);
+    // Writes the main window as a PNG; false when it cannot be written.
+    bool screenshot(const QString &path);
+    // Delivers pending events (timers due now, repaints) once.
+    void processEvents();
+    // Ends the script now and the studio with that status.
+    void exit(int code = 0);
+
+private:
+    Studio *m_studio;
+};
+
+// "File" in scripts: small file helpers, UTF-8 text.
+class ScriptFile : public QObject, protected QScriptable {
+    Q_OBJECT
+public:
+    explicit ScriptFile(QObject *parent = nullptr);
+
+public slots:
+    bool exists(const QString &path) const;
+    // The file's text, gunzipped when it is gzip data; "" when it cannot be read.
+    QString read(const QString &path) const;
+    // Writes text (creating missing folders); false on failure.
+    bool write(const QString &path, const QString &text) const;
+    // Removes a file or a folder with its contents; false when nothing was removed.
+    bool remove(const QString &path) const;
+    // Every file under dir, recursively, sorted; [] for a missing folder.
+    QStringList list(const QString &dir) const;
+    bool mkdir(const QString &path) const;
+};
+
+// What App.pane(...) gives scripts: a handle that drives one pane like a user would. (A handle
+// rather than the pane's own wrapper, whose widget properties and methods, "size" and "grab" among
+// them, would hide these.) Coordinates are pane pixels; a handle whose pane is gone throws.
+class ScriptPaneHandle : public QObject, protected QScriptable {
+    Q_OBJECT
+public:
+    explicit ScriptPaneHandle(DzPane *pane, QObject *parent = nullptr);
+
+public slots:
+    // Makes the pane w x h pixels (floating its group when docked); returns [width, height].
+    QVariantList resize(int w, int h);
+    // A press and release at (x, y) with button 1 left, 2 right or 3 middle.
+    void click(int x, int y, int button = 1);
+    // A pointer move to (x, y) with no button held.
+    void move(int x, int y);
+    // The pane's accessible description and name.
+    QString info() const;
+    QString status() const;
+    // Writes the pane's picture as a PNG; false when it cannot be written.
+    bool grab(const QString &path) const;
+    // [width, height].
+    QVariantList getSize() const;
+    QString getLabel() const;
+    // The pane object itself (its own slots and the host's pane calls).
+    DzPane *pane() const;
+
+private:
+    QPointer<DzPane> m_pane;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <dzmainwindow.h>
+
+#include <QStringList>
+
+class DzContentLibraryPane;
+class DzPaneGroup;
+class SceneOutlinePane;
+class Viewport;
+
+// The studio's main window: the viewport in the middle, the plug-ins' pane group on the right
+// (pane group 0), the scene outline and the content library on the left, and the menus File,
+// Edit (undo, redo), Create (each built-in figure, the prop), View, Window > Panes and Help.
+class StudioWindow : public DzMainWindow {
+    Q_OBJECT
+public:
+    StudioWindow();
+    ~StudioWindow() override;
+
+    Viewport *viewport() const { return m_viewport; }
+    SceneOutlinePane *outline() const { return m_outline; }
+    DzContentLibraryPane *contentLibrary() const { return m_library; }
+    // Pane group 0, where the plug-ins' panes go.
+    DzPaneGroup *pluginGroup() const { return m_pluginGroup; }
+    // Gives the plug-in group a sensible width once its panes are in.
+    void settleDocks();
+
+    // Adds a built-in figure or prop beside what is in the scene and selects it; a fitted figure
+    // is parented to the selected figure. False for an unknown name.
+    bool addFromMenu(const QString &name);
+
+private:
+    void buildMenus();
+    void updateUndoActions();
+    void runScriptFromMenu();
+    void saveScreenshotFromMenu();
+    void showPlugins();
+
+    Viewport *m_viewport;
+    SceneOutlinePane *m_outline;
+    DzContentLibraryPane *m_library;
+    DzPaneGroup *m_pluginGroup;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
+};
