@@ -1,0 +1,152 @@
+// Writes the bundled sample content: a small pose library for the built-in Genesis 8 figures,
+// posed on the stand-in host's figures and saved with the plug-in's own preset writer, so the
+// studio has something for the Pose Finder to scan, classify and de-duplicate.
+//
+// Angles are channel degrees. A right-handed turn about +X swings a downward limb backwards, so a
+// thigh bends forward with a negative X angle and a knee bends with a positive one; the figure's
+// left is +X, so a positive Z angle lifts the left arm and a negative one the right arm.
+
+#include "figure/bonetables.h"
+#include "figure/figuredetect.h"
+#include "presets/posereset.h"
+#include "presets/presetwriter.h"
+
+#include <dzbone.h>
+#include <dzfigurefactory.h>
+#include <dzfloatproperty.h>
+#include <dzscene.h>
+#include <dzskeleton.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+struct BoneAngles {
+    const char *bone;
+    float x, y, z;
+};
+
+struct SamplePose {
+    const char *file;           // relative to the figure's pose folder
+    QVector<BoneAngles> angles;
+};
+
+const QVector<SamplePose> &femalePoses()
+{
+    static const QVector<SamplePose> poses = {
+        {"Stand 01 Relaxed.duf",
+         {{"lShldrBend", 0, 0, -20}, {"rShldrBend", 0, 0, 20}, {"head", 5, 0, 0}, {"lForearmBend", 0, -10, 0},
+          {"rForearmBend", 0, 10, 0}}},
+        {"Stand 02 Contrapposto.duf",
+         {{"hip", 0, 10, 0}, {"pelvis", 0, 0, 6}, {"lThighBend", -8, 0, -4}, {"lShin", 12, 0, 0},
+          {"abdomenLower", 0, -6, -4}, {"chestUpper", 0, -4, 3}, {"neckLower", 0, 8, 0},
+          {"lShldrBend", 0, 0, -30}, {"rShldrBend", 0, 0, 25}}},
+        {"Stand 03 Arms Up.duf",
+         {{"lShldrBend", 0, 0, 110}, {"rShldrBend", 0, 0, -110}, {"lForearmBend", 0, -15, 0},
+          {"rForearmBend", 0, 15, 0}, {"head", -15, 0, 0}}},
+        {"Sit 01 Chair.duf",
+         {{"lThighBend", -90, 0, 0}, {"rThighBend", -90, 0, 0}, {"lShin", 90, 0, 0}, {"rShin", 90, 0, 0},
+          {"abdomenLower", 8, 0, 0}, {"lShldrBend", 0, 0, -35}, {"rShldrBend", 0, 0, 35},
+          {"lForearmBend", 0, -50, 0}, {"rForearmBend", 0, 50, 0}}},
+        {"Sit 02 Floor Cross Legged.duf",
+         {{"lThighBend", -75, 0, 45}, {"rThighBend", -75, 0, -45}, {"lShin", 140, 0, 0},
+          {"rShin", 140, 0, 0}, {"abdomenLower", 15, 0, 0}, {"chestLower", 8, 0, 0}}},
+        {"Lie 01 Back.duf",
+         {{"hip", -90, 0, 0}, {"lShldrBend", 0, 0, 20}, {"rShldrBend", 0, 0, -20}, {"head", 0, 20, 0}}},
+        {"Lie 02 Belly.duf",
+         {{"hip", 90, 0, 0}, {"lShldrBend", 0, 0, 60}, {"rShldrBend", 0, 0, -60}, {"head", -30, 0, 0},
+          {"lForearmBend", 0, -90, 0}, {"rForearmBend", 0, 90, 0}}},
+        {"Lie 03 Left Side.duf",
+         {{"hip", 0, 0, -90}, {"lThighBend", -40, 0, 0}, {"lShin", 60, 0, 0}, {"rThighBend", -20, 0, 0},
+          {"rShin", 30, 0, 0}}},
+        {"Lie 04 Right Side.duf",
+         {{"hip", 0, 0, 90}, {"rThighBend", -40, 0, 0}, {"rShin", 60, 0, 0}, {"lThighBend", -20, 0, 0},
+          {"lShin", 30, 0, 0}}},
+        {"Handstand.duf",
+         {{"hip", 0, 0, 180}, {"lShldrBend", 0, 0, 150}, {"rShldrBend", 0, 0, -150},
+          {"lThighBend", 0, 0, 10}, {"rThighBend", 0, 0, -10}}},
+        // A mirror pair: the scan keeps the first one walked.
+        {"Point Left.duf",
+         {{"lShldrBend", 0, -20, 85}, {"lForearmBend", 0, -5, 0}, {"head", 0, 35, 0},
+          {"chestUpper", 0, 10, 0}, {"lThighBend", -10, 0, 0}}},
+        {"Point Right.duf",
+         {{"rShldrBend", 0, 20, -85}, {"rForearmBend", 0, 5, 0}, {"head", 0, -35, 0},
+          {"chestUpper", 0, -10, 0}, {"rThighBend", -10, 0, 0}}},
+        // An exact copy in another folder: the scan drops it as a duplicate.
+        {"Extras/Stand 01 Relaxed.duf",
+         {{"lShldrBend", 0, 0, -20}, {"rShldrBend", 0, 0, 20}, {"head", 5, 0, 0}, {"lForearmBend", 0, -10, 0},
+          {"rForearmBend", 0, 10, 0}}},
+    };
+    return poses;
+}
+
+const QVector<SamplePose> &malePoses()
+{
+    static const QVector<SamplePose> poses = {
+        {"Stand Guard.duf",
+         {{"lShldrBend", 0, 0, -25}, {"rShldrBend", 0, 0, 25}, {"lThighBend", 0, 0, 6},
+          {"rThighBend", 0, 0, -6}, {"chestUpper", -5, 0, 0}}},
+        {"Sit Stool.duf",
+         {{"lThighBend", -85, 0, 10}, {"rThighBend", -85, 0, -10}, {"lShin", 70, 0, 0}, {"rShin", 95, 0, 0},
+          {"abdomenUpper", 12, 0, 0}, {"lForearmBend", 0, -70, 0}, {"rForearmBend", 0, 70, 0}}},
+        {"Lie Back Resting.duf",
+         {{"hip", -90, 0, 0}, {"lShldrBend", 0, 0, 140}, {"rShldrBend", 0, 0, -140},
+          {"lForearmBend", 0, -120, 0}, {"rForearmBend", 0, 120, 0}}},
+    };
+    return poses;
+}
+
+void poseFigure(DzSkeleton *figure, const SamplePose &pose)
+{
+    tarnwick::resetWholePose(figure, 0);
+    for (const BoneAngles &a : pose.angles) {
+        DzBone *bone = figure->findBone(QString::fromLatin1(a.bone));
+        if (!bone) {
+            std::fprintf(stderr, "make_samples: no bone %s\n", a.bone);
+            continue;
+        }
+        bone->getXRotControl()->setValue(0, a.x);
+        bone->getYRotControl()->setValue(0, a.y);
+        bone->getZRotControl()->setValue(0, a.z);
+    }
+}
+
+bool writeLibrary(const QString &figureName, const QString &folder, const QVector<SamplePose> &poses)
+{
+    DzSkeleton *figure = DzFigureFactory::createFigure(figureName);
+    if (!figure)
+        return false;
+    dzScene->addNode(figure);
+    dzScene->setPrimarySelection(figure);
+    tarnwick::detectFigureKind(figure);
+    for (const SamplePose &pose : poses) {
+        const QString path = folder + QLatin1Char('/') + QString::fromLatin1(pose.file);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        poseFigure(figure, pose);
+        tarnwick::writePosePreset(path, figureName.contains(QLatin1String("Female")) ? 0 : 1, true);
+        std::printf("%s\n", qPrintable(path));
+    }
+    dzScene->removeNode(figure);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tarnwick-make-samples CONTENT_FOLDER\n");
+        return 2;
+    }
+    dzInitCore();
+    tarnwick::buildFigureTables();
+    const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString poses = QStringLiteral("/Poses/Tarnwick Samples");
+    const bool ok = writeLibrary(QStringLiteral("Genesis8Female"), root + "/People/Genesis 8 Female" + poses, femalePoses())
+                    && writeLibrary(QStringLiteral("Genesis8Male"), root + "/People/Genesis 8 Male" + poses, malePoses());
+    return ok ? 0 : 1;
+}
