@@ -18,6 +18,7 @@
 
 #include <cctype>
 #include <memory>
+#include <ostream>
 
 using tarnwick::FigureKind;
 
@@ -96,6 +97,8 @@ const GenesisCase kGenesis[] = {
     {"Genesis8_1Female", FigureKind::Genesis81, "facs_jnt_JawOpen"},
     {"Genesis8_1Male", FigureKind::Genesis81, "facs_jnt_JawOpen"},
 };
+
+void PrintTo(const GenesisCase &c, std::ostream *os) { *os << c.name; }
 
 class GenesisFigureTest : public HostTest, public ::testing::WithParamInterface<GenesisCase> {
 protected:
@@ -449,6 +452,8 @@ const DataCase kDataCases[] = {
     {"scalar not a number", kIndex, kSkeleton, R"({"format": 1, "controls": [],
       "links": [["lShin", "XRotate", "pCTRLKneesUp", "", "much"]]})", false},
 };
+
+void PrintTo(const DataCase &c, std::ostream *os) { *os << c.name; }
 
 class FigureDataFilesTest : public HostTest, public ::testing::WithParamInterface<DataCase> {
 protected:
