@@ -1,6 +1,7 @@
 // Writes the bundled sample content: a small pose library for the built-in Genesis 8 figures,
 // posed on the stand-in host's figures and saved with the plug-in's own preset writer, so the
-// studio has something for the Pose Finder to scan, classify and de-duplicate.
+// studio has something for the Pose Finder to scan, classify and de-duplicate. The female poses
+// are written gzip-compressed and the male ones plain, as installed libraries mix both.
 //
 // Angles are channel degrees. A right-handed turn about +X swings a downward limb backwards, so a
 // thigh bends forward with a negative X angle and a knee bends with a positive one; the figure's
@@ -114,7 +115,8 @@ void poseFigure(DzSkeleton *figure, const SamplePose &pose)
     }
 }
 
-bool writeLibrary(const QString &figureName, const QString &folder, const QVector<SamplePose> &poses)
+bool writeLibrary(const QString &figureName, const QString &folder, const QVector<SamplePose> &poses,
+                  bool compressed)
 {
     DzSkeleton *figure = DzFigureFactory::createFigure(figureName);
     if (!figure)
@@ -126,7 +128,7 @@ bool writeLibrary(const QString &figureName, const QString &folder, const QVecto
         const QString path = folder + QLatin1Char('/') + QString::fromLatin1(pose.file);
         QDir().mkpath(QFileInfo(path).absolutePath());
         poseFigure(figure, pose);
-        tarnwick::writePosePreset(path, figureName.contains(QLatin1String("Female")) ? 0 : 1, true);
+        tarnwick::writePosePreset(path, figureName.contains(QLatin1String("Female")) ? 0 : 1, compressed);
         std::printf("%s\n", qPrintable(path));
     }
     dzScene->removeNode(figure);
@@ -146,7 +148,7 @@ int main(int argc, char **argv)
     tarnwick::buildFigureTables();
     const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString poses = QStringLiteral("/Poses/Tarnwick Samples");
-    const bool ok = writeLibrary(QStringLiteral("Genesis8Female"), root + "/People/Genesis 8 Female" + poses, femalePoses())
-                    && writeLibrary(QStringLiteral("Genesis8Male"), root + "/People/Genesis 8 Male" + poses, malePoses());
+    const bool ok = writeLibrary(QStringLiteral("Genesis8Female"), root + "/People/Genesis 8 Female" + poses, femalePoses(), true)
+                    && writeLibrary(QStringLiteral("Genesis8Male"), root + "/People/Genesis 8 Male" + poses, malePoses(), false);
     return ok ? 0 : 1;
 }
