@@ -171,6 +171,17 @@ TEST_F(NodeTransformTest, SettersRespectLocksAndLimits)
     EXPECT_NEAR(shin->getZRotControl()->getValue(0), 0.0f, 1e-4);
 }
 
+TEST_F(NodeTransformTest, ClampingAndSettingTheWorldRotationBackSnapsToTheLimit)
+{
+    DzFloatProperty *x = shin->getXRotControl();
+    x->setMinMax(-10, 10);
+    EXPECT_EQ(x->getValue(0), 70.0f);  // free: beyond the limit
+    x->setIsClamped(true);
+    shin->setWSRot(0, shin->getWSRot(0));
+    EXPECT_NEAR(x->getValue(0), 10.0f, 1e-3);
+    EXPECT_NEAR(shin->getYRotControl()->getValue(0), -5.0f, 1e-3);
+}
+
 TEST_F(NodeTransformTest, SetLocalRotKeepsChannelsBeyondTheDecompositionRange)
 {
     struct Case { const char *name; DzVec3 angles; };
