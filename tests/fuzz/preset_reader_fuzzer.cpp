@@ -1,0 +1,74 @@
+// Fuzzes everything that reads a preset from outside: the gzip device, the segment walk and its
+// readings, applying to a full figure, the rotations-only reader and the mirror's line rules.
+#include "figure/bonetables.h"
+#include "figure/figuredetect.h"
+#include "presets/mirrorrules.h"
+#include "presets/presetapplier.h"
+#include "presets/presetloader.h"
+#include "presets/presetsegments.h"
+#include "presets/presetstate.h"
+
+#include <dzfigurefactory.h>
+#include <dzgzio.h>
+#include <dzscene.h>
+#include <dzskeleton.h>
+
+#include <QBuffer>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+DzSkeleton *g_figure = nullptr;
+
+// The bytes the loader would take from a file holding data: gunzipped when they are gzip.
+QByteArray loaded(const QByteArray &data)
+{
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    DzGzIO gzip(&buffer, 6, 65536);
+    if (!gzip.open(QIODevice::ReadOnly))
+        return data.left(tarnwick::kPresetBufferSize);
+    QByteArray out(tarnwick::kPresetBufferSize, '\0');
+    qint64 total = 0, got = 0;
+    while (total < out.size() && (got = gzip.read(out.data() + total, out.size() - total)) > 0)
+        total += got;
+    out.truncate(int(total));
+    return out.isEmpty() ? data.left(tarnwick::kPresetBufferSize) : out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    dzInitCore();
+    tarnwick::buildFigureTables();
+    g_figure = DzFigureFactory::createFigure(QStringLiteral("Genesis8Female"));
+    dzScene->addNode(g_figure);
+    dzScene->setPrimarySelection(g_figure);
+    tarnwick::detectFigureKind(g_figure);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    const QByteArray text = loaded(bytes);
+    tarnwick::setPresetText(text);
+    tarnwick::applyPresetText(g_figure, tarnwick::presetText(), 0);
+    tarnwick::applyBoneRotationsFromText(g_figure, QStringLiteral("lShin"), 0);
+
+    int pos = 0;
+    tarnwick::PresetSegment segment;
+    for (int n = 0; n < 64 && tarnwick::nextPresetSegment(text, pos, segment); ++n) {
+        tarnwick::nodeNameOfSegment(segment.text);
+        tarnwick::valueOfEntry(text, segment);
+    }
+    const QList<QByteArray> lines = text.left(8192).split('\n');
+    for (int i = 0; i + 1 < lines.size(); i += 2) {
+        QByteArray url = lines.at(i), keys = lines.at(i + 1);
+        tarnwick::mirrorEntryLines(url, keys, true, tarnwick::FigureKind::Genesis8);
+    }
+    return 0;
+}

@@ -1,0 +1,13 @@
+// Fuzzes the reader of the ranks file.
+#include "finder/poseranks.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    tarnwick::loadRanksFromBytes(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    return 0;
+}
