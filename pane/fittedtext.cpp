@@ -29,12 +29,26 @@ void drawFittedText(QPainter &p, const QRect &box, int alignment, float widthSha
     QFont font = old;
     font.setPixelSize(pixelSize);
     font.setStretch(100);
-    const float measured = float(QFontMetricsF(font).boundingRect(QRectF(box), alignment, shown).width());
+    const auto widthAt = [&](const QFont &f) {
+        return float(QFontMetricsF(f).boundingRect(QRectF(box), alignment, shown).width());
+    };
+    const float measured = widthAt(font);
     if (measured > 8.0f) {
-        const float stretch =
-            std::min(100.0f, float(int(float(box.width()) * 100.0f * widthShare)) / measured);
+        const float allowed = float(int(float(box.width()) * 100.0f * widthShare));
+        const float stretch = std::min(100.0f, allowed / measured);
         if (stretch > std::numeric_limits<float>::epsilon()) {
-            font.setStretch(std::max(1, int(stretch)));
+            int applied = std::max(1, int(stretch));
+            font.setStretch(applied);
+            // A font does not narrow exactly in proportion to its stretch (the font engine may
+            // pick a condensed face or round glyph widths), so measure again and narrow on
+            // until the text really fits its share.
+            for (int tries = 0; tries < 4 && applied > 1; ++tries) {
+                const float now = widthAt(font);
+                if (now * 100.0f <= allowed)
+                    break;
+                applied = std::max(1, std::min(applied - 1, int(float(applied) * allowed / (now * 100.0f))));
+                font.setStretch(applied);
+            }
             p.setFont(font);
             p.drawText(box, alignment, shown);
         }

@@ -15,7 +15,8 @@ namespace tarnwick {
 int fittedPixelSize(int boxHeight, const QString &text);
 
 // Draws text in box with alignment (Qt::Alignment flags) at fittedPixelSize, with the font
-// stretch narrowing it to widthShare of the box width. Text measuring 8 pixels wide or less, and
+// stretch narrowing it to widthShare of the box width (measured again after narrowing, since fonts
+// do not narrow exactly in proportion). Text measuring 8 pixels wide or less, and
 // text whose pixel size comes out below 1, is not drawn. The painter's font is left as it was.
 void drawFittedText(QPainter &p, const QRect &box, int alignment, float widthShare, const QString &text);
 

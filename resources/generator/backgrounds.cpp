@@ -44,7 +44,6 @@ QImage makeBackgroundA()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     drawBase(p, QColor(16, 22, 36));
-    panel(p, QRectF(12, 208, 488, 34), 90);     // status line
     panel(p, QRectF(16, 258, 480, 426), 90);    // button grid of the main page and the picker
     panel(p, QRectF(19, 724, 474, 192), 190);   // information strip
     p.setPen(QPen(QColor(70, 84, 112, 120), 1));

@@ -1,0 +1,218 @@
+// The press dispatch: pages, selection checks, dialogs and messages, the common end.
+
+#include "pane/dispatch.h"
+#include "pane/helptexts.h"
+#include "pane/hover.h"
+#include "pane/infobanner.h"
+#include "pane/layout.h"
+#include "pane/settingsfile.h"
+
+#include "widgetfixture.h"
+
+#include <dznode.h>
+#include <dzbone.h>
+#include <dzskeleton.h>
+
+using namespace tarnwick;
+
+namespace {
+
+constexpr int kLeft = 1, kRight = 2, kMiddle = 3;
+
+class DispatchTest : public PaneWidgetTest {
+protected:
+    void SetUp() override
+    {
+        PaneWidgetTest::SetUp();
+        makePane();
+    }
+    static QPointF centre(int region) { return QRectF(regionRect(region, 512, 1024)).center(); }
+    static void press(int region, int button = kLeft) { pressPane(centre(region), button, 512, 1024); }
+
+    // A recognised figure in the scene; selects it (or its bone named bone).
+    DzSkeleton *addFigure(const char *bone = nullptr)
+    {
+        DzSkeleton *figure = DzFigureFactory::createFigure(QStringLiteral("Genesis8Female"));
+        EXPECT_NE(figure, nullptr);
+        dzScene->addNode(figure);
+        dzScene->setPrimarySelection(bone ? static_cast<DzNode *>(figure->findBone(QLatin1String(bone))) : figure);
+        return figure;
+    }
+    // A prop parented to another prop; selects the child.
+    DzNode *addChildProp()
+    {
+        DzNode *root = DzFigureFactory::create(QStringLiteral("Box"));
+        DzNode *child = DzFigureFactory::create(QStringLiteral("Box"));
+        root->addNodeChild(child);
+        dzScene->addNode(root);
+        dzScene->setPrimarySelection(child);
+        return child;
+    }
+    static QString lastDialog()
+    {
+        const QList<DzDialogAnswers::Entry> log = DzDialogAnswers::log();
+        return log.isEmpty() ? QString() : log.last().kind + QLatin1Char('|') + log.last().title + QLatin1Char('|')
+                                               + log.last().text;
+    }
+};
+
+TEST_F(DispatchTest, PoseFinderOpensThePickerAndBackReturns)
+{
+    press(1);
+    EXPECT_TRUE(paneState().pickerShown);
+    EXPECT_EQ(currentPage(), PanePage::Picker);
+    press(202);
+    EXPECT_FALSE(paneState().pickerShown);
+    EXPECT_EQ(currentPage(), PanePage::Main);
+}
+
+TEST_F(DispatchTest, SelectionChecksShowTheErrorBoxAndClearTheText)
+{
+    const struct { int region, button; } needsSelection[] = {{2, kLeft}, {3, kRight}, {4, kLeft}, {5, kMiddle},
+                                                           {6, kLeft}, {7, kRight}, {8, kLeft}};
+    for (const auto &c : needsSelection) {
+        DzDialogAnswers::clearLog();
+        paneState().toolTipText = QStringLiteral("stale");
+        press(c.region, c.button);
+        EXPECT_EQ(lastDialog(), QStringLiteral("critical|Error|Invalid selection")) << c.region;
+        EXPECT_EQ(paneState().toolTipText, QString()) << c.region;
+    }
+}
+
+TEST_F(DispatchTest, BoneOfTheFigureIsNotTheFigureItself)
+{
+    addFigure("lForearmBend");
+    for (int region : {6, 7, 8}) {
+        DzDialogAnswers::clearLog();
+        press(region);
+        EXPECT_EQ(lastDialog(), QStringLiteral("critical|Error|Invalid selection")) << region;
+    }
+}
+
+TEST_F(DispatchTest, ButtonsThatDoNothing)
+{
+    const struct { int region, button; } idle[] = {{4, kRight}, {5, kRight}, {8, kMiddle}, {9, kLeft}, {11, kRight}};
+    for (const auto &c : idle) {
+        DzDialogAnswers::clearLog();
+        press(c.region, c.button);
+        EXPECT_TRUE(DzDialogAnswers::log().isEmpty()) << c.region;
+        EXPECT_FALSE(paneState().messageShown) << c.region;
+    }
+    pressPane(centre(2), 0, 512, 1024);  // not one of the three buttons
+    EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
+}
+
+TEST_F(DispatchTest, SymmetrizeWithTheFigureItselfSelectedDoesNothing)
+{
+    addFigure();
+    press(5);
+    EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
+    EXPECT_FALSE(paneState().messageShown);
+}
+
+TEST_F(DispatchTest, SwapWithAChildPropStillReportsSuccess)
+{
+    addChildProp();
+    press(4, kMiddle);
+    EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
+    EXPECT_EQ(paneState().toolTipText, QStringLiteral("\r\n\r\nSwapping succeeded\r\n\r\n"));
+    EXPECT_TRUE(paneState().messageShown);
+    // The swap's undo hold is accepted even though nothing changed.
+    ASSERT_EQ(dzUndoStack->getNumSteps(), 1);
+    EXPECT_EQ(dzUndoStack->getStepName(0), QStringLiteral("tarnwick_stack"));
+}
+
+TEST_F(DispatchTest, ReferencePoseAndScannerNeedAFigure)
+{
+    press(0, kMiddle);
+    EXPECT_EQ(lastDialog(), QStringLiteral("warning|Error|Please select a Genesis 8 figure first."));
+    press(14);
+    EXPECT_TRUE(lastDialog().startsWith(QLatin1String("warning|Error|The scanner needs a Genesis 8 figure")));
+    addFigure();
+    DzDialogAnswers::clearLog();
+    DzDialogAnswers::queue(QStringLiteral("No"));
+    press(14);
+    EXPECT_TRUE(lastDialog().startsWith(QLatin1String("question|Tarnwick|This procedure is only necessary once")));
+    EXPECT_EQ(DzDialogAnswers::log().size(), 1);
+}
+
+TEST_F(DispatchTest, ProductsUpdateAsksFirst)
+{
+    DzDialogAnswers::queue(QStringLiteral("No"));
+    press(12);
+    EXPECT_TRUE(lastDialog().startsWith(QLatin1String("question|Tarnwick|Products by Brindlecomb will now be patched")));
+    EXPECT_EQ(DzDialogAnswers::log().size(), 1);
+}
+
+TEST_F(DispatchTest, SaveAndSettingsEndWithAnEmptyText)
+{
+    for (int region : {13, 15}) {
+        paneState().toolTipText = QStringLiteral("stale");
+        press(region);
+        EXPECT_EQ(paneState().toolTipText, QString()) << region;
+    }
+    EXPECT_TRUE(DzDialogAnswers::log().isEmpty());  // no main window: no settings dialog
+}
+
+TEST_F(DispatchTest, OtherPressesEndWithTheHoverUpdate)
+{
+    press(10);
+    EXPECT_EQ(paneState().toolTipText, QString());
+    press(1);  // now on the picker, the pointer over the back button's spot or nothing
+    hoverUpdate(centre(105), 512, 1024);
+    EXPECT_EQ(paneState().toolTipText, helpText(105));
+}
+
+TEST_F(DispatchTest, StripOpensTheProductPageAndTheHeaderOnlyWithABanner)
+{
+    press(kInfoStripRegion);
+    EXPECT_EQ(m_app->getURLsShown(), QStringList{productPageUrl()});
+    m_app->clearURLsShown();
+    press(kHeaderRegion);
+    EXPECT_TRUE(m_app->getURLsShown().isEmpty());
+    paneState().bannerLoaded = true;
+    press(kHeaderRegion);
+    EXPECT_EQ(m_app->getURLsShown(), QStringList{updatePageUrl()});
+    EXPECT_TRUE(updatePageUrl().startsWith(QLatin1String("https://")));
+    EXPECT_TRUE(updatePageUrl().endsWith(QLatin1String("/tarnwick/newversion/newversion_093.htm")));
+}
+
+TEST_F(DispatchTest, EveryPressClearsTheReferencePoseShownFlag)
+{
+    browseState().referencePoseShown = true;
+    press(9);
+    EXPECT_FALSE(browseState().referencePoseShown);
+}
+
+TEST_F(DispatchTest, BackFromTheBrowsePageSavesTheSettings)
+{
+    paneState().pickerShown = true;
+    browseAt(2, -1, 0, -1);
+    tarnwickSettings().includeFemale = false;
+    press(202);
+    EXPECT_EQ(browseState().currentCategory, -1);
+    EXPECT_EQ(currentPage(), PanePage::Picker);
+    ASSERT_TRUE(QFile::exists(tagged("settings")));
+    tarnwickSettings() = TarnwickSettings();
+    ASSERT_TRUE(readSettingsFile(tagged("settings")));
+    EXPECT_FALSE(tarnwickSettings().includeFemale);
+}
+
+TEST_F(DispatchTest, ProductButtonWithoutACurrentPoseDoesNothing)
+{
+    browseAt(0, -1, 0, -1);
+    press(220);
+    press(212);  // mirrored pose without a figure
+    EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
+    EXPECT_EQ(browseState().currentCategory, 0);
+}
+
+TEST(ButtonCode, LeftRightMiddle)
+{
+    EXPECT_EQ(buttonCode(Qt::LeftButton), 1);
+    EXPECT_EQ(buttonCode(Qt::RightButton), 2);
+    EXPECT_EQ(buttonCode(Qt::MiddleButton), 3);
+    EXPECT_EQ(buttonCode(Qt::BackButton), 0);
+}
+
+} // namespace

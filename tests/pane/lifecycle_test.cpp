@@ -1,0 +1,225 @@
+// Making and destroying the pane: data files, crash marker, instance tag, placement, saving.
+
+#include "pane/crashmarker.h"
+#include "pane/datafiles.h"
+#include "pane/hover.h"
+#include "pane/settingsfile.h"
+
+#include "finder/poseindex.h"
+
+#include "widgetfixture.h"
+
+#include <dzmainwindow.h>
+#include <dzpanegroup.h>
+#include <dzpanemgr.h>
+
+#include <QDataStream>
+#include <QShowEvent>
+
+using namespace tarnwick;
+
+namespace {
+
+QByteArray crashBytes(qint32 value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << value;
+    return bytes;
+}
+
+class LifecycleTest : public PaneWidgetTest {};
+
+TEST_F(LifecycleTest, FirstStartWithoutDataFolder)
+{
+    ASSERT_FALSE(QDir(dataFolder()).exists());
+    makePane();
+    EXPECT_TRUE(QDir(dataFolder()).exists());  // made when the crash marker was set
+    EXPECT_FALSE(QFile::exists(tagged("crashed")));
+    EXPECT_EQ(finderState().indexCount, 0);
+    EXPECT_EQ(tarnwickSettings().browsePosition, -1);
+    EXPECT_TRUE(dialogTitles().isEmpty());
+    destroyPane();
+    EXPECT_EQ(QFileInfo(tagged("settings")).size(), kSettingsFileSize);
+    EXPECT_TRUE(QFile::exists(tagged("ranks")));
+    EXPECT_TRUE(DzAppSettings(QStringLiteral("TARNWICK_settings")).contains(QStringLiteral("docked")));
+}
+
+TEST_F(LifecycleTest, UntaggedSettingsAreRenamedAndRead)
+{
+    TarnwickSettings stored;
+    stored.includeMale = false;
+    put(dataFolder() + QStringLiteral("settings.dat"), settingsBytes(stored));
+    makePane();
+    EXPECT_FALSE(tarnwickSettings().includeMale);
+    EXPECT_FALSE(QFile::exists(dataFolder() + QStringLiteral("settings.dat")));
+    EXPECT_TRUE(QFile::exists(tagged("settings")));
+}
+
+TEST_F(LifecycleTest, CrashMarkerWarnsAndDiscardsTheDataFiles)
+{
+    TarnwickSettings stored;
+    stored.includeFemale = false;
+    put(tagged("settings"), settingsBytes(stored));
+    put(tagged("ranks"), "ranks");
+    put(tagged("poseIndex"), "index");
+    put(tagged("crashed"), crashBytes(kCrashMarkerValue));
+    makePane();
+    ASSERT_EQ(DzDialogAnswers::log().size(), 1);
+    EXPECT_EQ(DzDialogAnswers::log()[0].kind, QStringLiteral("warning"));
+    EXPECT_EQ(DzDialogAnswers::log()[0].title, QStringLiteral("Tarnwick plugin - Warning"));
+    EXPECT_TRUE(DzDialogAnswers::log()[0].text.startsWith(QLatin1String("Something went wrong the last time")));
+    EXPECT_TRUE(tarnwickSettings().includeFemale);  // defaults
+    EXPECT_FALSE(QFile::exists(tagged("settings")));
+    EXPECT_FALSE(QFile::exists(tagged("ranks")));
+    EXPECT_FALSE(QFile::exists(tagged("poseIndex")));
+    EXPECT_FALSE(QFile::exists(tagged("crashed")));  // set again, then cleared at the end
+}
+
+TEST_F(LifecycleTest, OnlyAMarkerHolding77Warns)
+{
+    for (const QByteArray &marker : {crashBytes(76), crashBytes(7700), QByteArray("\x4d\x00", 2), QByteArray()}) {
+        TarnwickSettings stored;
+        stored.includeFemale = false;
+        put(tagged("settings"), settingsBytes(stored));
+        put(tagged("crashed"), marker);
+        makePane();
+        EXPECT_TRUE(dialogTitles().isEmpty()) << marker.toHex().constData();
+        EXPECT_FALSE(tarnwickSettings().includeFemale) << marker.toHex().constData();
+        destroyPane();
+    }
+}
+
+TEST_F(LifecycleTest, CrashMarkerSetAndClearedAroundRiskyWork)
+{
+    makePane();
+    ASSERT_FALSE(QFile::exists(tagged("crashed")));
+    setCrashMarker();
+    EXPECT_EQ(crashMarkerValue(), kCrashMarkerValue);
+    clearCrashMarker();
+    EXPECT_FALSE(QFile::exists(tagged("crashed")));
+    EXPECT_EQ(crashMarkerValue(), 0);
+    // Risky work that never finished leaves the marker for the next pane to find.
+    destroyPane();
+    setCrashMarker();
+    makePane();
+    EXPECT_EQ(dialogTitles().size(), 1);
+}
+
+TEST_F(LifecycleTest, EachTemporaryFolderKeepsItsOwnFiles)
+{
+    const QString tempA = m_temp.path() + QStringLiteral("/StudioA/temp");
+    const QString tempB = m_temp.path() + QStringLiteral("/StudioB/temp");
+    m_app->setTempPath(tempA);
+    makePane();
+    tarnwickSettings().includeMale = false;
+    destroyPane();
+    m_app->setTempPath(tempB);
+    makePane();
+    EXPECT_TRUE(tarnwickSettings().includeMale);
+    destroyPane();
+    m_app->setTempPath(tempA);
+    makePane();
+    EXPECT_FALSE(tarnwickSettings().includeMale);
+    EXPECT_EQ(QDir(dataFolder()).entryList({QStringLiteral("settings_*.dat")}, QDir::Files).size(), 2);
+}
+
+TEST_F(LifecycleTest, StoredPositionOutsideTheIndexIsNoCurrentPose)
+{
+    TarnwickSettings stored;
+    stored.browsePosition = 7;
+    stored.currentPoseRank = 2;
+    put(tagged("settings"), settingsBytes(stored));
+    makePane();
+    EXPECT_EQ(tarnwickSettings().browsePosition, -1);
+    EXPECT_EQ(tarnwickSettings().currentPoseRank, 0);
+}
+
+TEST_F(LifecycleTest, NoHostFoldersMeansNoFiles)
+{
+    m_app->setDataFolderPath(QString());
+    m_app->setTempPath(QString());
+    makePane();
+    EXPECT_TRUE(paneState().files.folder.isEmpty());
+    EXPECT_TRUE(finderPaths().poseIndexFile.isEmpty());
+    destroyPane();
+    EXPECT_TRUE(QDir(m_temp.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(LifecycleTest, TextsPublishedForScreenReaders)
+{
+    DzTarnwickPane &pane = makePane();
+    showMessage(QStringLiteral("\r\n\r\nReset succeeded\r\n\r\n"));
+    EXPECT_EQ(pane.accessibleDescription(), QStringLiteral("\r\n\r\nReset succeeded\r\n\r\n"));
+    browseAt(3, -1, 0, -1);
+    repaintPane();
+    EXPECT_EQ(pane.accessibleName(), QStringLiteral("NO MATCHING POSES FOUND"));
+}
+
+class PlacementTest : public PaneWidgetTest {
+protected:
+    void SetUp() override
+    {
+        PaneWidgetTest::SetUp();
+        m_window = std::make_unique<DzMainWindow>();
+        DzPaneMgr *mgr = m_window->getPaneMgr();
+        m_main = mgr->createPaneGroup(QStringLiteral("Main"), Qt::RightDockWidgetArea);
+        m_other = mgr->createPaneGroup(QStringLiteral("Other"), Qt::LeftDockWidgetArea);
+    }
+    void TearDown() override
+    {
+        m_pane.reset();
+        m_window.reset();
+        PaneWidgetTest::TearDown();
+    }
+    // The pane, made and put into the other group, sized w x h.
+    DzTarnwickPane &paneInOther(int w, int h)
+    {
+        DzTarnwickPane &pane = makePane();
+        m_other->addPane(&pane);
+        m_other->resize(w, h);
+        return pane;
+    }
+    void showOnce(DzTarnwickPane &pane)
+    {
+        QShowEvent show;
+        QCoreApplication::sendEvent(&pane, &show);
+    }
+
+    std::unique_ptr<DzMainWindow> m_window;
+    DzPaneGroup *m_main = nullptr;
+    DzPaneGroup *m_other = nullptr;
+};
+
+TEST_F(PlacementTest, FirstShowInASmallGroupDocksIntoTheMainGroup)
+{
+    DzTarnwickPane &pane = paneInOther(350, 900);
+    m_main->setMinimized(true);
+    showOnce(pane);
+    EXPECT_EQ(pane.getPaneGroup(), m_main);
+    EXPECT_FALSE(m_main->isMinimized());
+    EXPECT_TRUE(paneState().docked);
+    m_pane.release();  // owned by its group now
+}
+
+TEST_F(PlacementTest, FirstShowInALargeGroupOnlyNotesIt)
+{
+    DzTarnwickPane &pane = paneInOther(500, 900);
+    showOnce(pane);
+    EXPECT_EQ(pane.getPaneGroup(), m_other);
+    EXPECT_TRUE(paneState().docked);
+    m_pane.release();
+}
+
+TEST_F(PlacementTest, LaterShowsResizeASmallGroup)
+{
+    DzAppSettings(QStringLiteral("TARNWICK_settings")).setBoolValue(QStringLiteral("docked"), true);
+    DzTarnwickPane &pane = paneInOther(350, 600);
+    showOnce(pane);
+    EXPECT_EQ(pane.getPaneGroup(), m_other);
+    EXPECT_EQ(m_other->size(), QSize(400, 800));
+    m_pane.release();
+}
+
+} // namespace

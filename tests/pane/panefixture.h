@@ -1,0 +1,65 @@
+#pragma once
+
+// Shared pieces of the pane tests: a widget application, module state back at its defaults for
+// every test, and a small pose index to browse.
+
+#include "finder/finderstate.h"
+#include "pane/browsestate.h"
+#include "pane/panelifecycle.h"
+#include "pane/panestate.h"
+#include "pane/tarnwicksettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+
+// The one QApplication of a test binary (widgets and fonts need it; no display is used).
+inline QApplication &testApplication()
+{
+    static int argc = 1;
+    static char name[] = "pane_test";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+class PaneStateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testApplication();
+        tarnwick::resetModuleState();
+        tarnwick::releaseFinderTables();
+        tarnwick::allocateFinderTables();
+    }
+    void TearDown() override
+    {
+        tarnwick::resetModuleState();
+        tarnwick::releaseFinderTables();
+    }
+
+    // Appends an index entry with a valid signature.
+    static int addPose(const QString &path, int kind = tarnwick::kFemalePoseKind)
+    {
+        tarnwick::FinderState &f = tarnwick::finderState();
+        tarnwick::PoseIndexEntry &e = f.entries[std::size_t(f.indexCount)];
+        e.path = path;
+        e.kind = kind;
+        e.key = 1000 + f.indexCount;
+        e.signatureValid = true;
+        return f.indexCount++;
+    }
+
+    // Opens the browse page on category with the pose at position current.
+    static void browseAt(int category, int position, int matchCount = 1, int currentMatch = 1)
+    {
+        tarnwick::browseState().currentCategory = category;
+        tarnwick::browseState().matchCount = matchCount;
+        tarnwick::browseState().currentMatch = currentMatch;
+        tarnwick::tarnwickSettings().browsePosition = position;
+    }
+};
