@@ -78,6 +78,11 @@ QScriptEngine *DzApp::getScriptEngine()
     if (m_scriptEngine)
         return m_scriptEngine;
     m_scriptEngine = new QScriptEngine(this);
+    // QtScript's own global object drops property flags, so "undeletable" globals could be
+    // deleted: scripts get an ordinary object in front of it, the built-ins found behind.
+    QScriptValue front = m_scriptEngine->newObject();
+    front.setPrototype(m_scriptEngine->globalObject());
+    m_scriptEngine->setGlobalObject(front);
     registerHostType<DzMainWindow>(m_scriptEngine);
     registerHostType<DzPaneMgr>(m_scriptEngine);
     registerHostType<DzActionMgr>(m_scriptEngine);
@@ -86,8 +91,10 @@ QScriptEngine *DzApp::getScriptEngine()
     registerHostType<DzAction>(m_scriptEngine);
     registerHostType<DzContentMgr>(m_scriptEngine);
     QScriptValue global = m_scriptEngine->globalObject();
-    global.setProperty(QStringLiteral("MainWindow"), m_scriptEngine->toScriptValue(m_interface));
-    global.setProperty(QStringLiteral("getArguments"), m_scriptEngine->newFunction(&scriptArguments));
+    global.setProperty(QStringLiteral("MainWindow"), m_scriptEngine->toScriptValue(m_interface),
+                       QScriptValue::Undeletable);
+    global.setProperty(QStringLiteral("getArguments"), m_scriptEngine->newFunction(&scriptArguments),
+                       QScriptValue::Undeletable);
     return m_scriptEngine;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+
+// The one QApplication of a test binary, made on first use (offscreen unless a platform is set).
+inline QApplication *testApp()
+{
+    static int argc = 1;
+    static char name[] = "tarnwick-test";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return app;
+}

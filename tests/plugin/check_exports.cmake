@@ -1,0 +1,21 @@
+# Checks that a library's dynamic symbol table defines exactly the symbols in EXPECTED.
+# cmake -DNM=<nm> -DLIBRARY=<file> -DEXPECTED="a;b" -P check_exports.cmake
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${out}")
+set(found "")
+foreach(line IN LISTS lines)
+  # "<address> <type> <name>": absolute symbols (type A) are version nodes, not functions.
+  if(line MATCHES "^[0-9a-fA-F]+ ([A-Za-z]) (.+)$" AND NOT CMAKE_MATCH_1 STREQUAL "A")
+    list(APPEND found "${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+list(SORT found)
+set(want ${EXPECTED})
+list(SORT want)
+if(NOT found STREQUAL want)
+  message(FATAL_ERROR "${LIBRARY} exports [${found}], expected exactly [${want}]")
+endif()
+message(STATUS "${LIBRARY} exports exactly [${found}]")
