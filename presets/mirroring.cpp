@@ -13,7 +13,6 @@
 #include <dzskeleton.h>
 
 #include <QFile>
-#include <QList>
 
 namespace tarnwick {
 
@@ -22,18 +21,18 @@ namespace {
 // The writer's closing lines; a temporary preset without them was cut short (a full disk).
 const QByteArray kPresetEnd = QByteArrayLiteral("      ]\n   }\n}\n");
 
-// The lines of a text without their line ends ("\n" or "\r\n"); a last line without a line end
-// counts, an empty text has no lines.
-QList<QByteArray> linesOf(const QByteArray &text)
+// Reads the next line of device without its line end ("\n" or "\r\n"); false at the end. A last
+// line without a line end counts.
+bool readLine(QIODevice &device, QByteArray &line)
 {
-    QList<QByteArray> lines = text.split('\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    for (QByteArray &line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    return lines;
+    if (device.atEnd())
+        return false;
+    line = device.readLine();
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return true;
 }
 
 // Whether the entry addressed by urlLine takes part, and so must be rewritten; sets the flag of
@@ -141,35 +140,36 @@ bool mirrorPresetFile(const QString &input, const QString &output, const DzSkele
     QFile in(input);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    const QList<QByteArray> lines = linesOf(in.readAll());
-    in.close();
+    bool written = outputOpen;
+    auto put = [&out, &written](const QByteArray &line) {
+        if (written)
+            written = out.write(line) == line.size() && out.write("\n", 1) == 1;
+    };
 
-    QByteArray text;
-    text.reserve(int(in.size()) + 4096);
-    int i = 0;
     // The header, down to the line that opens "animations".
-    while (i < lines.size()) {
-        const QByteArray &line = lines.at(i++);
-        text += line + '\n';
+    QByteArray line;
+    while (readLine(in, line)) {
+        put(line);
         if (line.contains("animations"))
             break;
     }
     // Four-line entries: "{", the url line, the keys line, "}" (or "},"). A short group at the
     // end (the closing lines) is copied as it is.
     const FigureKind kind = currentFigureKind();
-    for (; i + 3 < lines.size(); i += 4) {
-        QByteArray url = lines.at(i + 1);
-        QByteArray keys = lines.at(i + 2);
-        if (takesPart(url, figure, options, changed))
-            mirrorEntryLines(url, keys, options.includeFace, kind);
-        text += lines.at(i) + '\n' + url + '\n' + keys + '\n' + lines.at(i + 3) + '\n';
+    QByteArray group[4];
+    for (;;) {
+        int n = 0;
+        while (n < 4 && readLine(in, group[n]))
+            ++n;
+        if (n == 4 && takesPart(group[1], figure, options, changed))
+            mirrorEntryLines(group[1], group[2], options.includeFace, kind);
+        for (int i = 0; i < n; ++i)
+            put(group[i]);
+        if (n < 4)
+            break;
     }
-    for (; i < lines.size(); ++i)
-        text += lines.at(i) + '\n';
-
     if (!outputOpen)
         return false;
-    const bool written = out.write(text) == text.size();
     out.close();
     return written && out.error() == QFileDevice::NoError;
 }
