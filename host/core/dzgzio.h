@@ -11,7 +11,8 @@ class QFile;
 // device or over a file path.
 //
 // - Reading: open(ReadOnly) fails when the first two bytes are not the gzip magic (0x1f 0x8b), so
-//   a caller can fall back to reading the bytes as they are. Concatenated gzip members are read
+//   a caller can fall back to reading the bytes as they are (a random-access device that was
+//   already open is put back where it was; a sequential one has lost the bytes looked at). Concatenated gzip members are read
 //   one after another; bytes after the last member that do not start another member are ignored.
 //   Corrupt or truncated data ends the stream: read() returns what was decoded before the fault,
 //   then -1. Nothing is read past the buffers zlib is given.
