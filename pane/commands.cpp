@@ -1,9 +1,16 @@
 #include "pane/commands.h"
 
+#include "figure/figuredetect.h"
+#include "finder/finderstate.h"
 #include "finder/poseranks.h"
 #include "pane/browsestate.h"
 #include "pane/panestate.h"
 #include "pane/settingsfile.h"
+#include "pane/tarnwicksettings.h"
+
+#include <dzskeleton.h>
+
+#include <QMessageBox>
 
 // Commands whose subsystem is not part of the plug-in yet return false here; each connects by
 // calling its operation and returning true.
@@ -34,7 +41,39 @@ bool runPatchProducts(bool &patched)
 bool runScanPoseLibrary() { return false; }
 bool runSaveCustomPose() { return false; }
 bool runDeleteCustomPose() { return false; }
-bool runEnterCategory(int) { return false; }
+bool runEnterCategory(int category)
+{
+    // Until the Pose Finder's browsing is part of the plug-in, entering a category opens the
+    // browse page on the stored position, with the first-time and selection checks, but neither
+    // poses the figure nor counts matches (the page then says no pose matched).
+    BrowseState &b = browseState();
+    b.lastRequestedCategory = category;
+    if (finderState().indexCount == 0) {
+        if (QMessageBox::question(nullptr, QStringLiteral("Tarnwick - Pose Finder Tool"),
+                                  QStringLiteral("Because this is the first time you are using this tool,\n"
+                                                 "inizialization is needed. It may take some time, but\n"
+                                                 "it can be stopped and done later. Proceed?"),
+                                  QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes)
+            runScanPoseLibrary();
+        return true;
+    }
+    if (b.currentCategory >= 0)
+        return true;
+    DzSkeleton *figure = selectedFigure();
+    if (!figure) {
+        QMessageBox::warning(nullptr, QStringLiteral("Error"), QStringLiteral("Please select a Genesis 8 figure first."),
+                             QMessageBox::Ok);
+        return true;
+    }
+    if (!figure->findBone(QStringLiteral("hip")))
+        return true;
+    b.poseApplied = false;
+    if (tarnwickSettings().browsePosition < 0)
+        tarnwickSettings().browsePosition = 0;
+    b.currentCategory = category;
+    return true;
+}
 
 bool runLeaveBrowsePage()
 {

@@ -5,6 +5,7 @@
 #include "pane/hover.h"
 #include "pane/infobanner.h"
 #include "pane/layout.h"
+#include "pane/panepainter.h"
 #include "pane/settingsfile.h"
 
 #include "widgetfixture.h"
@@ -205,6 +206,29 @@ TEST_F(DispatchTest, ProductButtonWithoutACurrentPoseDoesNothing)
     press(212);  // mirrored pose without a figure
     EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
     EXPECT_EQ(browseState().currentCategory, 0);
+}
+
+TEST_F(DispatchTest, CategoryWithAnEmptyIndexOffersTheScan)
+{
+    paneState().pickerShown = true;
+    DzDialogAnswers::queue(QStringLiteral("No"));
+    press(101);
+    EXPECT_TRUE(lastDialog().startsWith(QLatin1String("question|Tarnwick - Pose Finder Tool|Because this is the first")));
+    EXPECT_EQ(currentPage(), PanePage::Picker);
+}
+
+TEST_F(DispatchTest, CategoryOpensTheBrowsePageForAFigure)
+{
+    paneState().pickerShown = true;
+    addPose(QStringLiteral("/lib/Sit.duf"));
+    press(103);
+    EXPECT_EQ(lastDialog(), QStringLiteral("warning|Error|Please select a Genesis 8 figure first."));
+    EXPECT_EQ(currentPage(), PanePage::Picker);
+    addFigure();
+    press(103);
+    EXPECT_EQ(browseState().currentCategory, 3);
+    EXPECT_EQ(tarnwickSettings().browsePosition, 0);
+    EXPECT_EQ(statusLineText(), QStringLiteral("NO MATCHING POSES FOUND"));
 }
 
 TEST(ButtonCode, LeftRightMiddle)
