@@ -10,6 +10,7 @@
 #include "pane/panepainter.h"
 #include "pane/panestate.h"
 #include "pane/pictures.h"
+#include "presets/presetstate.h"
 
 #include <dzapp.h>
 #include <dzmainwindow.h>
@@ -49,6 +50,7 @@ DzTarnwickPane::DzTarnwickPane() : DzPane(QStringLiteral("Tarnwick"))
     setPaneActionIcon();
     connect(this, &DzPane::visibilityChanged, this, &DzTarnwickPane::visibilityDidChange);
     allocateFinderTables();
+    presetBuffer();
     prepareCategoryOrientations();
     buildFigureTables();
     enableAboutAction();
@@ -68,6 +70,7 @@ DzTarnwickPane::~DzTarnwickPane()
     delete m_toolTipTimer;
     m_toolTipTimer = nullptr;
     releaseFinderTables();
+    releasePresetBuffers();
     storeDockedFlag(paneState().docked);
     paneState().pane = nullptr;
 }
