@@ -9,11 +9,14 @@
 
 #include "widgetfixture.h"
 
+#include <dzaction.h>
+#include <dzactionmgr.h>
 #include <dzmainwindow.h>
 #include <dzpanegroup.h>
 #include <dzpanemgr.h>
 
 #include <QDataStream>
+#include <QImage>
 #include <QShowEvent>
 
 using namespace tarnwick;
@@ -220,6 +223,22 @@ TEST_F(PlacementTest, LaterShowsResizeASmallGroup)
     EXPECT_EQ(pane.getPaneGroup(), m_other);
     EXPECT_EQ(m_other->size(), QSize(400, 800));
     m_pane.release();
+}
+
+TEST_F(PlacementTest, PaneActionGetsTheIconAndTheAboutActionIsEnabled)
+{
+    auto *paneAction = new DzAction(QStringLiteral("Tarnwick"), QString());
+    paneAction->setObjectName(QStringLiteral("DzTarnwickPaneAction"));
+    auto *about = new DzAction(QStringLiteral("About"), QString());
+    about->setObjectName(QStringLiteral("TarnwickAboutAction"));
+    about->setEnabled(false);
+    m_window->getActionMgr()->addAction(paneAction);
+    m_window->getActionMgr()->addAction(about);
+    makePane();
+    const QString icon = m_app->getTempPath() + QStringLiteral("/icon.png");
+    EXPECT_EQ(QImage(icon).size(), QSize(64, 64));
+    EXPECT_FALSE(paneAction->icon().isNull());
+    EXPECT_TRUE(about->isEnabled());
 }
 
 } // namespace
