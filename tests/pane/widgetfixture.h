@@ -33,6 +33,8 @@ protected:
         m_app->setDataFolderPath(m_temp.path() + QStringLiteral("/Studio/data"));
         m_app->setTempPath(m_temp.path() + QStringLiteral("/Studio/temp"));
         QDir().mkpath(m_app->getTempPath());
+        // Host settings live in memory for the test run: every test starts undocked.
+        DzAppSettings(QStringLiteral("TARNWICK_settings")).remove(QStringLiteral("docked"));
         DzDialogAnswers::setEnabled(true);
         DzDialogAnswers::clearQueue();
         DzDialogAnswers::clearLog();
