@@ -55,7 +55,7 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "tarnwick-studio: cannot write the screenshot %s\n", shot.toLocal8Bit().constData());
                 return 1;
             }
-            std::fprintf(stdout, "No display: ran offscreen; screenshot written to %s\n",
+            std::fprintf(stdout, "Ran offscreen; screenshot written to %s\n",
                          QDir::toNativeSeparators(QFileInfo(shot).absoluteFilePath()).toLocal8Bit().constData());
         }
         return 0;

@@ -20,6 +20,21 @@
 #include <QScriptEngine>
 #include <QTextCodec>
 
+namespace {
+// A script array of one object per item, each filled by fill(object, item).
+template <class T, class Fill>
+QScriptValue objectList(QScriptEngine *engine, const QList<T> &items, Fill fill)
+{
+    QScriptValue list = engine->newArray(uint(items.size()));
+    for (int i = 0; i < items.size(); ++i) {
+        QScriptValue o = engine->newObject();
+        fill(o, items[i]);
+        list.setProperty(quint32(i), o);
+    }
+    return list;
+}
+} // namespace
+
 ScriptDialogs::ScriptDialogs(QObject *parent) : QObject(parent) {}
 
 void ScriptDialogs::answer()
@@ -55,19 +70,13 @@ void ScriptDialogs::clearAnswers() { DzDialogAnswers::clearQueue(); }
 
 QScriptValue ScriptDialogs::log() const
 {
-    const QList<DzDialogAnswers::Entry> entries = DzDialogAnswers::log();
-    QScriptValue list = engine()->newArray(uint(entries.size()));
-    for (int i = 0; i < entries.size(); ++i) {
-        const DzDialogAnswers::Entry &e = entries[i];
-        QScriptValue o = engine()->newObject();
+    return objectList(engine(), DzDialogAnswers::log(), [](QScriptValue &o, const DzDialogAnswers::Entry &e) {
         o.setProperty(QStringLiteral("kind"), e.kind);
         o.setProperty(QStringLiteral("title"), e.title);
         o.setProperty(QStringLiteral("text"), e.text);
         o.setProperty(QStringLiteral("filter"), e.filter);
         o.setProperty(QStringLiteral("answer"), e.answer);
-        list.setProperty(quint32(i), o);
-    }
-    return list;
+    });
 }
 
 void ScriptDialogs::clearLog() { DzDialogAnswers::clearLog(); }
@@ -78,11 +87,7 @@ void ScriptProgress::cancelAfter(int n) { DzProgress::cancelAfter(n); }
 
 QScriptValue ScriptProgress::log() const
 {
-    const QList<DzProgress::Record> records = DzProgress::log();
-    QScriptValue list = engine()->newArray(uint(records.size()));
-    for (int i = 0; i < records.size(); ++i) {
-        const DzProgress::Record &r = records[i];
-        QScriptValue o = engine()->newObject();
+    return objectList(engine(), DzProgress::log(), [](QScriptValue &o, const DzProgress::Record &r) {
         o.setProperty(QStringLiteral("info"), r.info);
         o.setProperty(QStringLiteral("totalSteps"), r.totalSteps);
         o.setProperty(QStringLiteral("lastStep"), r.lastStep);
@@ -90,9 +95,7 @@ QScriptValue ScriptProgress::log() const
         o.setProperty(QStringLiteral("cancellable"), r.cancellable);
         o.setProperty(QStringLiteral("cancelled"), r.cancelled);
         o.setProperty(QStringLiteral("finished"), r.finished);
-        list.setProperty(quint32(i), o);
-    }
-    return list;
+    });
 }
 
 void ScriptProgress::clearLog() { DzProgress::clearLog(); }
@@ -203,6 +206,16 @@ QVariantList ScriptPaneHandle::resize(int w, int h)
     if (p->size() != want)
         p->resize(want);
     return getSize();
+}
+
+void ScriptPaneHandle::dock()
+{
+    DzPane *p = pane();
+    DzPaneGroup *group = p ? p->getPaneGroup() : nullptr;
+    if (group && group->isFloating()) {
+        group->setFloating(false);
+        QCoreApplication::processEvents();
+    }
 }
 
 namespace {

@@ -100,6 +100,8 @@ public:
 public slots:
     // Makes the pane w x h pixels (floating its group when docked); returns [width, height].
     QVariantList resize(int w, int h);
+    // Puts a group that resize() floated back into its dock.
+    void dock();
     // A press and release at (x, y) with button 1 left, 2 right or 3 middle.
     void click(int x, int y, int button = 1);
     // A pointer move to (x, y) with no button held.

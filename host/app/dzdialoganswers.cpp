@@ -142,7 +142,7 @@ void answerFileDialog(QFileDialog *dialog, const QString &path, DzDialogAnswers:
 {
     if (dialog->acceptMode() == QFileDialog::AcceptSave)
         e.kind = QStringLiteral("save");
-    else if (dialog->fileMode() == QFileDialog::Directory)
+    else if (dialog->fileMode() == QFileDialog::Directory || dialog->testOption(QFileDialog::ShowDirsOnly))
         e.kind = QStringLiteral("directory");
     else
         e.kind = QStringLiteral("open");

@@ -114,6 +114,8 @@ void DzProgress::advanceTo(int current)
     r.updates = m_updates;
     if (m_cancellable && m_cancelAfter >= 0 && m_updates >= m_cancelAfter)
         cancel();
+    if (isCancelled())
+        cancel();
     if (m_dialog) {
         m_dialog->setValue(m_current);
         if (m_showTime)
@@ -122,6 +124,11 @@ void DzProgress::advanceTo(int current)
     } else if (percentOf(m_current, m_total) / 10 != before / 10) {
         std::fprintf(stderr, "%s %d%%\n", qPrintable(m_info), percentOf(m_current, m_total));
     }
+}
+
+bool DzProgress::isCancelled() const
+{
+    return m_cancelled || (m_cancellable && m_dialog && m_dialog->wasCanceled());
 }
 
 void DzProgress::cancel()
@@ -136,6 +143,8 @@ void DzProgress::finish()
 {
     if (m_finished)
         return;
+    if (isCancelled())
+        cancel();
     m_finished = true;
     record().finished = true;
     if (m_dialog) {

@@ -37,7 +37,7 @@ public:
     void update(int current);
     // True once the user pressed cancel, cancel() was called, or the cancelAfter() count ran out.
     // Never true for a run that is not cancellable.
-    bool isCancelled() const { return m_cancelled; }
+    bool isCancelled() const;
     void cancel();
     // Ends the run and closes its dialog; later calls do nothing.
     void finish();

@@ -72,7 +72,8 @@ bool DzScript::execute(const QVariantList &args)
     if (check.state() != QScriptSyntaxCheckResult::Valid) {
         m_error = check.errorMessage().isEmpty() ? QStringLiteral("SyntaxError: incomplete script")
                                                  : QStringLiteral("SyntaxError: ") + check.errorMessage();
-        m_errorLine = qMax(1, check.errorLineNumber());
+        // An unfinished script is reported on its last line, not on the closing line added here.
+        m_errorLine = qBound(1, check.errorLineNumber(), m_lines.size());
         return false;
     }
     QScriptValue function = engine->evaluate(wrapped, QStringLiteral("script"), 1);

@@ -1,0 +1,3 @@
+print(App.getDataFolderPath());
+App.exit(7);
+print("not reached");
