@@ -15,6 +15,7 @@
 
 #include <dzbone.h>
 #include <dzfloatproperty.h>
+#include <dzgzio.h>
 #include <dzmodifier.h>
 #include <dzobject.h>
 #include <dzskeleton.h>
@@ -239,6 +240,26 @@ TEST_F(PresetApplierTest, LoaderLosesOnlyTheLastByteAndHonoursItsLimit)
     EXPECT_EQ(tarnwick::loadPresetBytes(path("p.duf"), 0), 0);
     EXPECT_EQ(tarnwick::loadPresetBytes(path("p.duf"), -5), 0);
     EXPECT_EQ(tarnwick::loadPresetBytes(path("p.duf"), 1 << 30), 7);
+}
+
+TEST_F(PresetApplierTest, LoaderReadsGzipUpToItsLimitAndKeepsTheGoodPartOfABrokenStream)
+{
+    QByteArray plain;
+    while (plain.size() < 2 * tarnwick::kPresetBufferSize)
+        plain += "{ \"url\" : \"name://@selection/lShin:?rotation/x/value\", \"keys\" : [ [ 0, 1 ] ] }\n";
+    {
+        DzGzIO gzip(path("big.duf"));
+        ASSERT_TRUE(gzip.open(QIODevice::WriteOnly));
+        gzip.write(plain);
+    }
+    EXPECT_EQ(tarnwick::loadPresetBytes(path("big.duf"), tarnwick::kPresetBufferSize), tarnwick::kPresetBufferSize);
+    QByteArray broken = readFile(path("big.duf"));
+    broken.truncate(broken.size() / 2);
+    writeFile(path("broken.duf"), broken);
+    const int count = tarnwick::loadPresetBytes(path("broken.duf"), tarnwick::kPresetBufferSize);
+    EXPECT_GT(count, 1000);
+    tarnwick::setPresetTextFromBuffer(count);
+    EXPECT_TRUE(plain.startsWith(tarnwick::presetText()));
 }
 
 TEST_F(PresetApplierTest, StopsAfterTheSegmentLimit)
