@@ -4,6 +4,7 @@
 #include "dzcontentmgr.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -17,6 +18,13 @@ DzContentLibraryPane::DzContentLibraryPane(QWidget *parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_title);
     layout->addWidget(m_list, 1);
+    // Activating a folder browses into it (a content directory from the first list, a sub-folder
+    // from a folder's list).
+    connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        const QString target = item->data(Qt::UserRole).toString();
+        if (!target.isEmpty() && QFileInfo(target).isDir())
+            browseToNativeFolder(target);
+    });
     if (dzApp)
         connect(dzApp->getContentMgr(), &DzContentMgr::contentDirectoryListChanged, this, [this] {
             if (m_folder.isEmpty())
@@ -34,8 +42,11 @@ void DzContentLibraryPane::browseToNativeFolder(const QString &path)
     m_list->clear();
     const QFileInfoList entries =
         QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name);
-    for (const QFileInfo &fi : entries)
-        m_list->addItem(fi.isDir() ? fi.fileName() + QLatin1Char('/') : fi.fileName());
+    for (const QFileInfo &fi : entries) {
+        auto *item = new QListWidgetItem(fi.isDir() ? fi.fileName() + QLatin1Char('/') : fi.fileName(), m_list);
+        if (fi.isDir())
+            item->setData(Qt::UserRole, fi.filePath());
+    }
     emit folderBrowsed(path);
 }
 
@@ -43,6 +54,8 @@ void DzContentLibraryPane::listContentDirectories()
 {
     m_title->setText(tr("Content directories"));
     m_list->clear();
-    if (dzApp)
-        m_list->addItems(dzApp->getContentMgr()->getContentDirectories());
+    if (!dzApp)
+        return;
+    for (const QString &dir : dzApp->getContentMgr()->getContentDirectories())
+        (new QListWidgetItem(dir, m_list))->setData(Qt::UserRole, dir);
 }

@@ -34,7 +34,7 @@ public:
 
 private:
     QString m_name, m_author, m_description;
-    DzVersion m_version;
+    DzVersion m_version{};
     QList<DzClassFactory *> m_factories;
 };
 

@@ -2,14 +2,14 @@
 
 #include <QString>
 
-// A four-part version number: major, minor, revision, build. A plain value (trivially copyable),
-// so plug-ins can return it from their C-linkage entry point.
+// A four-part version number: major, minor, revision, build. A plain C-compatible value, so
+// plug-ins can return it from their C-linkage entry point; hence no member initialisers: a
+// value-initialised DzVersion() or DzVersion{} is 0.0.0.0, a bare "DzVersion v;" is undefined.
 class DzVersion {
 public:
     int m_major, m_minor, m_revision, m_build;
 
-    // All four parts zero.
-    constexpr DzVersion() : m_major(0), m_minor(0), m_revision(0), m_build(0) {}
+    DzVersion() = default;
     constexpr DzVersion(int major, int minor, int revision, int build)
         : m_major(major), m_minor(minor), m_revision(revision), m_build(build) {}
 
