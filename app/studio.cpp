@@ -146,7 +146,7 @@ int Studio::runScript(const QString &path)
         say(QStringLiteral("cannot read the script %1").arg(path));
         return 1;
     }
-    const bool ok = script.execute();
+    const bool ok = script.execute({QFileInfo(path).absoluteFilePath()});
     if (m_exitRequested)
         return m_exitCode;
     if (!ok) {

@@ -23,7 +23,7 @@ public:
     // Everything up to the plug-ins' panes shown. False (with *error) when the folders cannot be
     // made; a plug-in or a figure that fails is warned about and left out.
     bool start(QString *error);
-    // Runs a script file; returns the status to end with if it must end now: 1 after an uncaught
+    // Runs a script file (its getArguments() is [the file's absolute path]); returns the status to end with if it must end now: 1 after an uncaught
     // error (message and line printed), the code given to App.exit(); -1 to go on.
     int runScript(const QString &path);
 

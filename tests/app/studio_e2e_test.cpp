@@ -90,6 +90,13 @@ TEST_F(StudioTest, ScriptDrivesFigureSelectionValuesUndoAndDialogs)
     expectDrawn(shot);
 }
 
+TEST_F(StudioTest, ScriptReachesFilesContentDirectoriesAndDialogs)
+{
+    const StudioRun r = studio({QStringLiteral("--script"), script("api.js")});
+    ASSERT_EQ(r.status, 0) << qPrintable(r.out) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("api: all checks passed"))) << qPrintable(r.out);
+}
+
 TEST_F(StudioTest, WithoutAScriptItSaysWhereItsScreenshotWent)
 {
     const QString shot = path(QStringLiteral("plain.png"));

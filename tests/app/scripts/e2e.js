@@ -1,5 +1,4 @@
 // Drives the studio and the plug-in's pane like a user, checking as it goes.
-// getArguments()[0], when given, is where the screenshot goes.
 function check(ok, what) {
     if (!ok)
         throw new Error("check failed: " + what);
@@ -80,5 +79,5 @@ check(box && box.kind == "question" && box.answer == "No", "Re-initialize asks f
 check(Dialogs.pending() == 0, "the answer was used");
 
 pane.dock();
-App.screenshot(getArguments()[0] || (App.getTempPath() + "/e2e.png"));
+check(App.screenshot(App.getTempPath() + "/e2e.png"), "a screenshot from the script");
 print("e2e: all checks passed");
