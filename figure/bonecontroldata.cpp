@@ -572,11 +572,12 @@ const char *const kG8BoneControlData[kBoneCount] = {
     "eCTRLCheekCrease.",
     // 117 upperFaceRig
     ".",
-    // 118 rBrowInner
-    ".eCTRLSurprised_HD.eCTRLFrown_HD.eCTRLAngry_HD.eCTRLBrowUp-DownR.eCTRLBrowUp-DownL."
-    "eCTRLBrowUp-Down.eCTRLBrowSqueezeR.eCTRLBrowSqueezeL.eCTRLBrowSqueeze."
-    "eCTRLBrowOuterUp-DownR.eCTRLBrowOuterUp-DownL.eCTRLBrowOuterUp-Down."
-    "eCTRLBrowInnerUp-DownR.eCTRLBrowInnerUp-DownL.eCTRLBrowInnerUp-Down.",
+    // 118 rBrowInner (the mirror image of lBrowInner)
+    ".eCTRLEyesSquint-Widen.eCTRLEyesSquint-WidenR.eCTRLEyesSquintR.eCTRLSurprised_HD."
+    "eCTRLFrown_HD.eCTRLAngry_HD.eCTRLAfraid_HD.eCTRLNoseWrinkle.eCTRLBrowSqueeze."
+    "eCTRLBrowSqueezeR.eCTRLSmileOpenFullFace_HD.eCTRLSmileFullFace_HD.eCTRLShock_HD."
+    "eCTRLFlirting_HD.eCTRLEyesWidenR.eCTRLBrowUp-Down.eCTRLBrowUp-DownR."
+    "eCTRLBrowInnerUp-Down.eCTRLBrowInnerUp-DownR.",
     // 119 rBrowMid
     ".eCTRLSurprised_HD.eCTRLFrown_HD.eCTRLAngry_HD.eCTRLBrowUp-DownR.eCTRLBrowUp-DownL."
     "eCTRLBrowUp-Down.eCTRLBrowSqueezeR.eCTRLBrowSqueezeL.eCTRLBrowSqueeze."
@@ -1391,12 +1392,8 @@ const char *const kG81BoneControlData[kBoneCount] = {
     "facs_bs_MouthStretchLeft_div2.facs_bs_MouthSmileRight_div2.facs_bs_MouthSmileLeft_div2.",
     // 117 upperFaceRig
     ".",
-    // 118 rBrowInner
-    ".facs_ctrl_Frown.facs_ctrl_Angry.facs_ctrl_MouthFrown.facs_ctrl_BrowUp."
-    "facs_ctrl_BrowInnerUp.facs_ctrl_BrowDown.facs_bs_MouthFrownRight_div2."
-    "facs_bs_MouthFrownLeft_div2.facs_bs_BrowOuterUpRight_div2.facs_bs_BrowInnerUpRight_div2."
-    "facs_bs_BrowInnerUpLeft_div2.facs_bs_BrowDownRight_div2.facs_bs_BrowOuterUpLeft_div2."
-    "facs_bs_BrowDownLeft_div2.",
+    // 118 rBrowInner (the mirror image of lBrowInner)
+    ".facs_ctrl_Shock.facs_ctrl_Angry.facs_ctrl_Frown.",
     // 119 rBrowMid
     ".facs_ctrl_Frown.facs_ctrl_Angry.facs_ctrl_MouthFrown.facs_ctrl_BrowUp."
     "facs_ctrl_BrowInnerUp.facs_ctrl_BrowDown.facs_bs_MouthFrownRight_div2."

@@ -228,7 +228,9 @@ BODY_BONE_CONTROLS = {
 
 # Face rows: the controls of each kind that move the bones of one face region, as (Genesis 8,
 # Genesis 8.1) name lists. The regions group bones that move together; the jaw, the inner left
-# brow, the tongue root, the nose tip and the eyes have rows of their own.
+# brow, the tongue root, the nose tip and the eyes have rows of their own. A sided face bone
+# without a region (the inner right brow) takes its twin's row, mirrored, so that expressions
+# mirror exactly.
 FACE_REGION_CONTROLS = {
     'jaw': (
         """eCTRLSurprised_HD eCTRLSmileOpenFullFace_HD eCTRLvUW eCTRLvTH eCTRLvT eCTRLvSH eCTRLvS
@@ -329,7 +331,7 @@ FACE_BONE_REGIONS = {
                         lLipNasolabialCrease rLipNasolabialCrease lNasolabialUpper rNasolabialUpper
                         lNasolabialMiddle rNasolabialMiddle LipUpperMiddle lLipUpperOuter
                         lLipUpperInner rLipUpperInner rLipUpperOuter""".split(), 'mouth'),
-    **dict.fromkeys("""rBrowInner rBrowMid rBrowOuter lBrowMid lBrowOuter CenterBrow""".split(), 'brow'),
+    **dict.fromkeys("""rBrowMid rBrowOuter lBrowMid lBrowOuter CenterBrow""".split(), 'brow'),
     **dict.fromkeys("""lBrowInner""".split(), 'innerBrowLeft'),
     **dict.fromkeys("""MidNoseBridge lNostril rNostril lLipBelowNose rLipBelowNose""".split(), 'nose'),
     **dict.fromkeys("""lEyelidInner lEyelidUpperInner lEyelidUpper lEyelidUpperOuter lEyelidOuter
@@ -398,6 +400,9 @@ def bone_controls(kind):
     for bone in BONE_NAMES:
         if bone in FACE_BONE_REGIONS:
             rows.append(list(FACE_REGION_CONTROLS[FACE_BONE_REGIONS[bone]][kind == 'g81']))
+        elif bone in FACE_BONES and mirror_bone(bone) in FACE_BONE_REGIONS:
+            twin = FACE_REGION_CONTROLS[FACE_BONE_REGIONS[mirror_bone(bone)]][kind == 'g81']
+            rows.append([mirror_control(c, table) for c in twin])
         elif bone in BODY_BONE_CONTROLS:
             rows.append(BODY_BONE_CONTROLS[bone].split())
         elif mirror_bone(bone) in BODY_BONE_CONTROLS:
@@ -915,6 +920,12 @@ def check():
             assert set(names) <= set(table), (kind, BONE_NAMES[slot], set(names) - set(table))
             if BONE_NAMES[slot] in FACE_BONES and BONE_NAMES[slot] != 'lowerJaw':
                 assert set(names) <= allowed, (kind, BONE_NAMES[slot])
+        # Left and right rows mirror each other; only the eyes of 8.1 differ, as the tables fix them.
+        for slot, names in enumerate(rows):
+            twin = BONE_NAMES.index(mirror_bone(BONE_NAMES[slot]))
+            if not (kind == 'g81' and BONE_NAMES[slot] in ('lEye', 'rEye')):
+                assert sorted(mirror_control(c, set(table)) for c in names) == sorted(rows[twin]), \
+                    (kind, BONE_NAMES[slot])
         # The right leg's example row.
         assert rows[BONE_NAMES.index('rThighBend')] == (
             'pCTRLKneesUp pCTRLKneesUpRight pCTRLHipBend pCTRLHipBendFwd pCTRLHipBendBck '

@@ -19,6 +19,7 @@
 #include <cctype>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 using tarnwick::FigureKind;
 
@@ -81,6 +82,29 @@ void setRotation(DzNode *node, double x, double y, double z)
 }
 
 DzVec3 mirror(const DzVec3 &v) { return {-v.m_x, v.m_y, v.m_z}; }
+DzQuat mirror(const DzQuat &q) { return DzQuat::fromComponents(q.m_x, -q.m_y, -q.m_z, q.m_w); }
+
+// The other side's twin of a control of the table (pCTRLlHandFist and pCTRLrHandFist,
+// eCTRLBrowUp-DownL and eCTRLBrowUp-DownR, facs_bs_MouthSmileLeft_div2 and ..._Right_div2), or an
+// empty string for a control of the middle.
+QString twinControl(const QString &name, const QStringList &table)
+{
+    const std::pair<const char *, const char *> spellings[] = {
+        {"Left", "Right"}, {"pCTRLl", "pCTRLr"}, {"pPBMl", "pPBMr"}, {"_L", "_R"}, {"L_HD_div2", "R_HD_div2"}};
+    for (const auto &[left, right] : spellings) {
+        for (const auto &[from, to] : {std::make_pair(left, right), std::make_pair(right, left)}) {
+            const QString twin = QString(name).replace(QLatin1String(from), QLatin1String(to));
+            if (name.contains(QLatin1String(from)) && table.contains(twin))
+                return twin;
+        }
+    }
+    if (name.endsWith(QLatin1Char('L')) || name.endsWith(QLatin1Char('R'))) {
+        const QString twin = name.left(name.size() - 1) + QLatin1Char(name.endsWith(QLatin1Char('L')) ? 'R' : 'L');
+        if (table.contains(twin))
+            return twin;
+    }
+    return QString();
+}
 
 // ---------------------------------------------------------------------------------------------
 // The four Genesis figures
@@ -259,6 +283,39 @@ TEST_P(GenesisFigureTest, LeftAndRightAreMirrorImages)
         EXPECT_TRUE(vecNear(bone(mirrored(QLatin1String(name)))->getWSPos(0),
                             mirror(bone(QLatin1String(name))->getWSPos(0)), 1e-3))
             << name;
+}
+
+// A sided control set on one figure and its twin on another give mirror images, body and face:
+// mirroring a pose is exact. Only the eyes of 8.1 are left out, as the tables give lEye and rEye
+// uneven lists.
+TEST_P(GenesisFigureTest, SidedControlsMoveTheirSidesInMirror)
+{
+    std::unique_ptr<DzSkeleton> other(DzFigureFactory::createFigure(QLatin1String(GetParam().name)));
+    ASSERT_NE(other, nullptr);
+    const QStringList &table = tarnwick::controlNames(GetParam().kind);
+    int sided = 0;
+    for (const QString &name : table) {
+        const QString twin = twinControl(name, table);
+        if (twin.isEmpty())
+            continue;
+        ++sided;
+        DzFloatProperty *control = findControl(figure.get(), name), *twinned = findControl(other.get(), twin);
+        ASSERT_TRUE(control && twinned) << name.toStdString();
+        control->setValue(0, 0.6f);
+        twinned->setValue(0, 0.6f);
+        for (const QString &boneName : tarnwick::boneNames()) {
+            if (GetParam().kind == FigureKind::Genesis81 && boneName.endsWith(QLatin1String("Eye")))
+                continue;
+            const DzBone *b = bone(boneName), *m = other->findBone(mirrored(boneName));
+            EXPECT_TRUE(quatNear(m->getWSRot(0), mirror(b->getWSRot(0)), 1e-5))
+                << name.toStdString() << " on " << boneName.toStdString();
+            EXPECT_TRUE(vecNear(m->getWSPos(0), mirror(b->getWSPos(0)), 1e-3))
+                << name.toStdString() << " on " << boneName.toStdString();
+        }
+        control->setValue(0, 0.0f);
+        twinned->setValue(0, 0.0f);
+    }
+    EXPECT_GT(sided, 60);
 }
 
 // The Pose Finder compares thigh, shin and forearm rotations with fixed templates: the limits
