@@ -152,8 +152,7 @@ TEST_F(DetectTest, BoneAtFindsBonesBySlotAndSkipsMissingOnes)
 TEST_F(DetectTest, BuiltInFigureHasEveryBoneAtItsSlot)
 {
     DzSkeleton *figure = DzFigureFactory::createFigure("Genesis8_1Male");
-    if (!figure)
-        GTEST_SKIP() << "built-in figures not available";
+    ASSERT_NE(figure, nullptr);
     dzScene->addNode(figure);
     for (int slot = 0; slot < kBoneSlots; ++slot) {
         DzBone *bone = boneAt(figure, slot);

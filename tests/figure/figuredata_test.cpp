@@ -65,8 +65,7 @@ TEST(FaceListFile, HoldsTheTableRows)
 {
     buildFigureTables();
     QFile file(QStringLiteral(TARNWICK_SOURCE_DIR "/host/figures/face_bone_controls.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        GTEST_SKIP() << "no face list in the figure data yet";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
     QTextStream in(&file);
     QSet<int> seen;
     while (!in.atEnd()) {
@@ -89,8 +88,7 @@ TEST(FaceListFile, HoldsTheTableRows)
 TEST_P(FigureDataTest, EveryBoneIsDrivenByTheControlsOfItsList)
 {
     std::unique_ptr<DzSkeleton> figure(DzFigureFactory::createFigure(QLatin1String(GetParam())));
-    if (!figure)
-        GTEST_SKIP() << "built-in figures not available";
+    ASSERT_NE(figure, nullptr);
     const FigureKind kind = QLatin1String(GetParam()).contains(QLatin1String("8_1")) ? FigureKind::Genesis81
                                                                                    : FigureKind::Genesis8;
     const QStringList &controls = controlNames(kind);
