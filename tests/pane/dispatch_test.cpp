@@ -123,17 +123,80 @@ TEST_F(DispatchTest, SwapWithAChildPropStillReportsSuccess)
     EXPECT_EQ(dzUndoStack->getStepName(0), QStringLiteral("tarnwick_stack"));
 }
 
+// Which main-page presses open an undo hold and accept it as "tarnwick_stack", by selection. The
+// hold is accepted even when the command changes nothing.
+enum class Pick { Nothing, Figure, Bone, ChildProp, RootProp };
+struct HoldCase {
+    const char *name;
+    int region, button;
+    Pick pick;
+    bool hold;
+};
+const HoldCase kHolds[] = {
+    {"reset", 2, kLeft, Pick::Bone, true},
+    {"optimize_figure", 3, kMiddle, Pick::Figure, true},
+    {"optimize_prop_without_dialog", 3, kLeft, Pick::RootProp, true},
+    {"optimize_child_prop", 3, kRight, Pick::ChildProp, true},
+    {"swap_bone", 4, kLeft, Pick::Bone, true},
+    {"swap_right_click", 4, kRight, Pick::Figure, false},
+    {"symmetrize_bone", 5, kMiddle, Pick::Bone, true},
+    {"symmetrize_figure_itself", 5, kLeft, Pick::Figure, false},
+    {"limits_left", 6, kLeft, Pick::Figure, true},
+    {"limits_middle", 6, kMiddle, Pick::Figure, true},
+    {"limits_on_a_bone", 6, kRight, Pick::Bone, false},
+    {"translations", 7, kRight, Pick::Figure, true},
+    {"bake", 8, kRight, Pick::Figure, true},
+    {"bake_middle_click", 8, kMiddle, Pick::Figure, false},
+    {"reset_without_selection", 2, kLeft, Pick::Nothing, false},
+    {"reference_pose", 0, kLeft, Pick::Figure, false},
+    {"picker", 1, kLeft, Pick::Figure, false},
+    {"blank", 10, kLeft, Pick::Figure, false},
+};
+
+class DispatchHoldTest : public DispatchTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(DispatchHoldTest, OneAcceptedStepOrNone)
+{
+    const HoldCase &c = GetParam();
+    switch (c.pick) {
+    case Pick::Nothing: break;
+    case Pick::Figure: addFigure(); break;
+    case Pick::Bone: addFigure("lForearmBend"); break;
+    case Pick::ChildProp: addChildProp(); break;
+    case Pick::RootProp: {
+        DzNode *prop = DzFigureFactory::create(QStringLiteral("Box"));
+        dzScene->addNode(prop);
+        dzScene->setPrimarySelection(prop);
+        break;
+    }
+    }
+    press(c.region, c.button);
+    if (!c.hold) {
+        EXPECT_EQ(dzUndoStack->getNumSteps(), 0);
+        return;
+    }
+    ASSERT_EQ(dzUndoStack->getNumSteps(), 1);
+    EXPECT_EQ(dzUndoStack->getStepName(0), QStringLiteral("tarnwick_stack"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainPage, DispatchHoldTest, ::testing::ValuesIn(kHolds),
+                         [](const ::testing::TestParamInfo<HoldCase> &info) { return std::string(info.param.name); });
+
 TEST_F(DispatchTest, ReferencePoseAndScannerNeedAFigure)
 {
     press(0, kMiddle);
     EXPECT_EQ(lastDialog(), QStringLiteral("warning|Error|Please select a Genesis 8 figure first."));
     press(14);
-    EXPECT_TRUE(lastDialog().startsWith(QLatin1String("warning|Error|The scanner needs a Genesis 8 figure")));
+    EXPECT_EQ(lastDialog(), QStringLiteral("warning|Error|The scanner needs a Genesis 8 figure as a reference.\n"
+                                           "Please load and select a Genesis 8 figure and retry."));
     addFigure();
     DzDialogAnswers::clearLog();
     DzDialogAnswers::queue(QStringLiteral("No"));
     press(14);
-    EXPECT_TRUE(lastDialog().startsWith(QLatin1String("question|Tarnwick|This procedure is only necessary once")));
+    EXPECT_EQ(lastDialog(), QStringLiteral("question|Tarnwick|This procedure is only necessary once, before using the\n"
+                                           "'Pose Finder' tool for the first time, or after you have installed\n"
+                                           "new pose products and you want them to be included when\n"
+                                           "you use the 'Pose Finder' tool. Proceed?"));
     EXPECT_EQ(DzDialogAnswers::log().size(), 1);
 }
 
@@ -141,7 +204,10 @@ TEST_F(DispatchTest, ProductsUpdateAsksFirst)
 {
     DzDialogAnswers::queue(QStringLiteral("No"));
     press(12);
-    EXPECT_TRUE(lastDialog().startsWith(QLatin1String("question|Tarnwick|Products by Brindlecomb will now be patched")));
+    EXPECT_EQ(lastDialog(), QStringLiteral("question|Tarnwick|Products by Brindlecomb will now be patched to the latest "
+                                           "version.\nThis will overwrite the original files with new files.\nIf you "
+                                           "need to revert back to the original version of a product after\nit is "
+                                           "patched, you will need to install it again. Proceed?"));
     EXPECT_EQ(DzDialogAnswers::log().size(), 1);
 }
 
@@ -213,7 +279,9 @@ TEST_F(DispatchTest, CategoryWithAnEmptyIndexOffersTheScan)
     paneState().pickerShown = true;
     DzDialogAnswers::queue(QStringLiteral("No"));
     press(101);
-    EXPECT_TRUE(lastDialog().startsWith(QLatin1String("question|Tarnwick - Pose Finder Tool|Because this is the first")));
+    EXPECT_EQ(lastDialog(), QStringLiteral("question|Tarnwick - Pose Finder Tool|Because this is the first time you "
+                                           "are using this tool,\ninizialization is needed. It may take some time, "
+                                           "but\nit can be stopped and done later. Proceed?"));
     EXPECT_EQ(currentPage(), PanePage::Picker);
 }
 

@@ -72,7 +72,10 @@ TEST_F(LifecycleTest, CrashMarkerWarnsAndDiscardsTheDataFiles)
     ASSERT_EQ(DzDialogAnswers::log().size(), 1);
     EXPECT_EQ(DzDialogAnswers::log()[0].kind, QStringLiteral("warning"));
     EXPECT_EQ(DzDialogAnswers::log()[0].title, QStringLiteral("Tarnwick plugin - Warning"));
-    EXPECT_TRUE(DzDialogAnswers::log()[0].text.startsWith(QLatin1String("Something went wrong the last time")));
+    EXPECT_EQ(DzDialogAnswers::log()[0].text,
+              QStringLiteral("Something went wrong the last time the Tarnwick plugin was loaded\nand Daz Studio "
+                             "crashed. If the problem persists,\nremove the Tarnwick.dll file from the 'plugins' "
+                             "folder\nin the main Daz Studio folder installation directory"));
     EXPECT_TRUE(tarnwickSettings().includeFemale);  // defaults
     EXPECT_FALSE(QFile::exists(tagged("settings")));
     EXPECT_FALSE(QFile::exists(tagged("ranks")));
