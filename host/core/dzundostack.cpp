@@ -13,7 +13,7 @@ DzUndoStack::~DzUndoStack()
 void DzUndoStack::record(DzUndoItem item)
 {
     if (isRecording())
-        m_open.back().push_back(std::move(item));
+        m_open.back().items.push_back(std::move(item));
 }
 
 bool DzUndoStack::isRecording() const { return !m_open.empty() && m_lockCount == 0 && !m_replaying; }
@@ -83,33 +83,42 @@ void DzUndoStack::unlock()
         --m_lockCount;
 }
 
-int DzUndoStack::beginHold()
+quint64 DzUndoStack::beginHold()
 {
-    m_open.emplace_back();
-    return int(m_open.size()) - 1;
+    m_open.push_back({m_nextSerial, {}});
+    return m_nextSerial++;
+}
+
+int DzUndoStack::levelOf(quint64 serial) const
+{
+    for (size_t i = 0; i < m_open.size(); ++i)
+        if (m_open[i].serial == serial)
+            return int(i);
+    return -1;
 }
 
 void DzUndoStack::foldInto(int level)
 {
     // Holds left open inside this one (not closed in order) end with it: their changes join it.
     while (int(m_open.size()) - 1 > level) {
-        std::vector<DzUndoItem> inner = std::move(m_open.back());
+        std::vector<DzUndoItem> inner = std::move(m_open.back().items);
         m_open.pop_back();
         for (DzUndoItem &item : inner)
-            m_open.back().push_back(std::move(item));
+            m_open.back().items.push_back(std::move(item));
     }
 }
 
-void DzUndoStack::acceptHold(int level, const QString &name)
+void DzUndoStack::acceptHold(quint64 serial, const QString &name)
 {
-    if (level < 0 || level >= int(m_open.size()))
+    const int level = levelOf(serial);
+    if (level < 0)
         return;
     foldInto(level);
-    std::vector<DzUndoItem> items = std::move(m_open.back());
+    std::vector<DzUndoItem> items = std::move(m_open.back().items);
     m_open.pop_back();
     if (level > 0) {
         for (DzUndoItem &item : items)
-            m_open.back().push_back(std::move(item));
+            m_open.back().items.push_back(std::move(item));
         return;
     }
     m_steps.push_back({name, std::move(items)});
@@ -118,17 +127,18 @@ void DzUndoStack::acceptHold(int level, const QString &name)
     emit stackChanged();
 }
 
-void DzUndoStack::cancelHold(int level)
+void DzUndoStack::cancelHold(quint64 serial)
 {
-    if (level < 0 || level >= int(m_open.size()))
+    const int level = levelOf(serial);
+    if (level < 0)
         return;
     foldInto(level);
-    std::vector<DzUndoItem> items = std::move(m_open.back());
+    std::vector<DzUndoItem> items = std::move(m_open.back().items);
     m_open.pop_back();
     replay(items, true);
 }
 
-DzUndoStackHold::DzUndoStackHold() : m_level(dzUndoStack ? dzUndoStack->beginHold() : -1) {}
+DzUndoStackHold::DzUndoStackHold() : m_serial(dzUndoStack ? dzUndoStack->beginHold() : 0) {}
 
 DzUndoStackHold::~DzUndoStackHold() { cancel(); }
 
@@ -138,7 +148,7 @@ void DzUndoStackHold::accept(const QString &name)
         return;
     m_done = true;
     if (dzUndoStack)
-        dzUndoStack->acceptHold(m_level, name);
+        dzUndoStack->acceptHold(m_serial, name);
 }
 
 void DzUndoStackHold::cancel()
@@ -147,5 +157,5 @@ void DzUndoStackHold::cancel()
         return;
     m_done = true;
     if (dzUndoStack)
-        dzUndoStack->cancelHold(m_level);
+        dzUndoStack->cancelHold(m_serial);
 }

@@ -56,16 +56,21 @@ signals:
 private:
     friend class DzUndoStackHold;
     struct Step { QString name; std::vector<DzUndoItem> items; };
-    int beginHold();
-    void acceptHold(int level, const QString &name);
-    void cancelHold(int level);
+    // An open hold's changes; the serial tells a hold from one opened later at the same depth.
+    struct OpenHold { quint64 serial; std::vector<DzUndoItem> items; };
+    quint64 beginHold();
+    // Depth of the open hold with that serial, or -1 when it has ended.
+    int levelOf(quint64 serial) const;
+    void acceptHold(quint64 serial, const QString &name);
+    void cancelHold(quint64 serial);
     void foldInto(int level);
     void dropOldSteps();
     void replay(const std::vector<DzUndoItem> &items, bool backwards);
     // Replays the last step of from (undo: backwards) and moves it onto to.
     bool moveStep(std::vector<Step> &from, std::vector<Step> &to, bool backwards);
 
-    std::vector<std::vector<DzUndoItem>> m_open;  // one list per open hold, innermost last
+    std::vector<OpenHold> m_open;  // one per open hold, innermost last
+    quint64 m_nextSerial = 1;
     std::vector<Step> m_steps, m_redo;
     int m_lockCount = 0;
     int m_maxSteps = 200;
@@ -89,7 +94,7 @@ public:
     void cancel();
 
 private:
-    int m_level;
+    quint64 m_serial;  // 0 without an undo stack
     bool m_done = false;
 };
 

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 // Everything a change can touch on a node: channel states, origin and rotation order.
@@ -156,6 +158,34 @@ TEST_F(UndoTest, NestedHoldsMakeOneStepAndCancelOnlyTheirOwnChanges)
         inner.accept("inner");
     }
     EXPECT_EQ(b->getValue(0), 0.0f);
+}
+
+// A hold left open when its outer hold closes ends with it; once gone it must not touch the
+// holds opened after it, even at the same depth.
+TEST_F(UndoTest, AHoldEndedWithItsOuterHoldStaysEnded)
+{
+    DzFloatProperty *a = bones[0]->getXRotControl(), *b = bones[1]->getXRotControl();
+    auto outer = std::make_unique<DzUndoStackHold>();
+    auto strayInner = std::make_unique<DzUndoStackHold>();
+    a->setValue(0, 1.0f);
+    outer->accept("outer");
+    outer.reset();
+    ASSERT_EQ(dzUndoStack->getNumSteps(), 1);
+    {
+        DzUndoStackHold next;
+        DzUndoStackHold nextInner;
+        b->setValue(0, 2.0f);
+        strayInner.reset();  // ended long ago: reverts nothing, closes nothing
+        EXPECT_EQ(b->getValue(0), 2.0f);
+        EXPECT_TRUE(dzUndoStack->isRecording());
+        nextInner.accept("inner");
+        next.accept("next");
+    }
+    EXPECT_EQ(a->getValue(0), 1.0f);
+    ASSERT_EQ(dzUndoStack->getNumSteps(), 2);
+    dzUndoStack->undo();
+    EXPECT_EQ(b->getValue(0), 0.0f);
+    EXPECT_EQ(a->getValue(0), 1.0f);
 }
 
 TEST_F(UndoTest, NothingIsRecordedWhileLockedOrOutsideHolds)
