@@ -6,7 +6,8 @@
 #   bash scripts/fuzz.sh fuzz_preset_reader
 #   bash scripts/fuzz.sh --build build-mine   # another build folder
 # Inputs that crash land in build-fuzz/findings/<target>/; keep each one as a regression fixture
-# (tests/presets/fixtures/fuzz/ or tests/finder/fixtures/), where the normal tests replay it.
+# (tests/presets/fixtures/fuzz/, tests/finder/fixtures/index/ or .../ranks/), where the normal
+# tests replay it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,8 +37,8 @@ cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
 seeds_for() {
   case "$1" in
     fuzz_preset_reader) echo tests/presets/fixtures ;;
-    fuzz_index_reader) echo tests/finder/fixtures ;;
-    fuzz_ranks_reader) echo tests/finder/fixtures ;;
+    fuzz_index_reader) echo tests/finder/fixtures/index ;;
+    fuzz_ranks_reader) echo tests/finder/fixtures/ranks ;;
   esac
 }
 
