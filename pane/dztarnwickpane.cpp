@@ -51,6 +51,8 @@ DzTarnwickPane::DzTarnwickPane() : DzPane(QStringLiteral("Tarnwick"))
     connect(this, &DzPane::visibilityChanged, this, &DzTarnwickPane::visibilityDidChange);
     allocateFinderTables();
     presetBuffer();
+    // Mirroring writes its two temporary presets into the host's temporary folder.
+    setTempFolder(dzApp ? dzApp->getTempPath() : QString());
     prepareCategoryOrientations();
     buildFigureTables();
     enableAboutAction();

@@ -6,6 +6,7 @@
 #include "pane/settingsfile.h"
 
 #include "finder/poseindex.h"
+#include "presets/presetstate.h"
 
 #include "widgetfixture.h"
 
@@ -129,6 +130,15 @@ TEST_F(LifecycleTest, EachTemporaryFolderKeepsItsOwnFiles)
     makePane();
     EXPECT_FALSE(tarnwickSettings().includeMale);
     EXPECT_EQ(QDir(dataFolder()).entryList({QStringLiteral("settings_*.dat")}, QDir::Files).size(), 2);
+}
+
+TEST_F(LifecycleTest, MirroringWritesIntoTheHostTemporaryFolder)
+{
+    const QString temp = m_temp.path() + QStringLiteral("/Studio/temp");
+    QDir().mkpath(temp);
+    m_app->setTempPath(temp);
+    makePane();
+    EXPECT_EQ(tempFolder(), QDir(temp).absolutePath());
 }
 
 TEST_F(LifecycleTest, StoredPositionOutsideTheIndexIsNoCurrentPose)
