@@ -1,0 +1,158 @@
+#include "finder/categories.h"
+
+#include "finder/bonerotations.h"
+#include "finder/finderstate.h"
+#include "finder/geometrystate.h"
+#include "finder/posesignature.h"
+#include "pane/tarnwicksettings.h"
+
+#include <array>
+
+namespace tarnwick {
+
+namespace {
+
+const DzVec3 kAxisX(1, 0, 0), kAxisY(0, 1, 0), kAxisZ(0, 0, 1);
+
+// A template from single-precision constants, normalised.
+DzQuat rotation(float x, float y, float z, float w) { return DzQuat(x, y, z, w); }
+
+using Templates = std::array<DzQuat, kCategoryTemplates>;
+
+// Relaxed arms hanging down and everything else straight: every orientation but sitting.
+Templates straightTemplates()
+{
+    Templates t;
+    t.fill(DzQuat());
+    t[5] = rotation(-0.008f, 0.0f, 0.259f, 0.966f);
+    t[6] = rotation(-0.008f, -0.0f, -0.259f, 0.966f);
+    return t;
+}
+
+// Thighs forward, shins back, arms and forearms slightly bent.
+Templates sittingTemplates()
+{
+    return {
+        DzQuat(),
+        rotation(-0.689f, -0.104f, 0.12f, 0.707f),
+        rotation(-0.689f, 0.104f, -0.12f, 0.707f),
+        rotation(0.698f, 0.036f, -0.122f, 0.704f),
+        rotation(0.698f, -0.036f, 0.122f, 0.704f),
+        rotation(-0.004f, 0.0f, 0.13f, 0.991f),
+        rotation(-0.004f, -0.0f, -0.13f, 0.991f),
+        rotation(0.268f, 0.273f, 0.008f, 0.924f),
+        rotation(0.268f, -0.273f, -0.008f, 0.924f),
+    };
+}
+
+// The parts compared by each orientation category 0 to 7.
+std::array<bool, kSimilarityParts> partsOf(int category)
+{
+    std::array<bool, kSimilarityParts> on{};
+    switch (category) {
+    case kCategorySitting:
+    case kCategoryStanding:
+        on[kPartLeftThigh] = on[kPartRightThigh] = on[kPartHip] = true;
+        break;
+    case kCategoryBellyUp:
+    case kCategoryBellyDown:
+        on[kPartTorso] = on[kPartHip] = true;
+        break;
+    case kCategoryLeftSide:
+    case kCategoryRightSide:
+    case kCategoryUpsideDown:
+        on[kPartHip] = true;
+        break;
+    default:
+        break;
+    }
+    return on;
+}
+
+} // namespace
+
+int orientationCategory(const DzQuat &q)
+{
+    const float upY = q.multVec(kAxisY).m_y;
+    const float forwardY = q.multVec(kAxisZ).m_y;
+    const float sideY = q.multVec(kAxisX).m_y;
+    if (upY > 0.7071f)
+        return kCategoryStanding;
+    if (upY < -0.7071f)
+        return kCategoryUpsideDown;
+    if (forwardY > 0.7071f)
+        return kCategoryBellyUp;
+    if (forwardY < -0.7071f)
+        return kCategoryBellyDown;
+    if (sideY <= 0.0f)
+        return kCategoryLeftSide;
+    if (sideY > 0.0f)
+        return kCategoryRightSide;
+    return kCategoryAllPoses;
+}
+
+void buildOrientationTable(int category, const DzSkeleton *figure, DzTime t)
+{
+    if (category == kCategorySimilar)
+        category = orientationCategory(hipOrientation(figure, t));
+    PoseGeometryState &g = poseGeometry();
+    const DzQuat base = (category >= 0 && category < kOrientationCategories) ? g.baseOrientations[size_t(category)]
+                                                                               : g.baseOrientations[kCategoryStanding];
+    for (int k = 0; k < kOrientationTableSize; ++k) {
+        const DzQuat q = base * DzQuat(kAxisY, double(float(k) * 0.017453292f));
+        g.orientationTable[size_t(k)] = q;
+        g.tableAxisY[size_t(k)] = q.multVec(kAxisY);
+        g.tableAxisZ[size_t(k)] = q.multVec(kAxisZ);
+    }
+}
+
+void setCategory(int category, const DzSkeleton *figure, DzTime t)
+{
+    PoseGeometryState &g = poseGeometry();
+    TarnwickSettings &settings = tarnwickSettings();
+    if (category >= 0 && category < kOrientationCategories) {
+        g.templates = category == kCategorySitting ? sittingTemplates() : straightTemplates();
+        settings.activeParts = partsOf(category);
+        return;
+    }
+    // Similar to the reference pose: the figure stands in it, so its pose is the template.
+    const std::array<DzQuat, kSignatureSlots> signature = poseSignature(figure, t);
+    for (int k = 0; k < kCategoryTemplates; ++k)
+        g.templates[size_t(k)] = signature[size_t(k + 1)];
+    settings.activeParts = settings.referenceParts;
+}
+
+float poseMatchScore(int i)
+{
+    const FinderState &s = finderState();
+    if (i < 0 || i >= s.indexCount || size_t(i) >= s.entries.size() || !s.entries[size_t(i)].signatureValid)
+        return kNoSimilarity;
+    const std::array<DzQuat, kSignatureSlots> &signature = s.entries[size_t(i)].signature;
+    const PoseGeometryState &g = poseGeometry();
+    const std::array<bool, kSimilarityParts> &active = tarnwickSettings().activeParts;
+
+    float hipTerm = 0.0f;
+    float divisor = 9.0f;
+    if (active[kPartHip]) {
+        divisor = 10.0f;
+        hipTerm = kNoSimilarity;
+        const DzVec3 hipY = signature[0].multVec(kAxisY), hipZ = signature[0].multVec(kAxisZ);
+        for (int k = 0; k < kOrientationTableSize; ++k) {
+            const float similarity = poseSimilarityOfAxes(hipY, hipZ, g.tableAxisY[size_t(k)], g.tableAxisZ[size_t(k)],
+                                                          kBrowseTolerance);
+            if (similarity > hipTerm)
+                hipTerm = similarity;
+            if (hipTerm >= 1.0f)
+                break;  // nothing scores higher
+        }
+    }
+    float sum = hipTerm;
+    for (int part = 0; part < kCategoryTemplates; ++part) {
+        sum += active[size_t(part)]
+                   ? poseSimilarity(signature[size_t(part + 1)], g.templates[size_t(part)], kBrowseTolerance)
+                   : 1.0f;
+    }
+    return sum / divisor;
+}
+
+} // namespace tarnwick
