@@ -1,0 +1,41 @@
+#include "pane/tarnwicksettingsdlg.h"
+
+#include "pane/browsestate.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+TarnwickSettingsDlg::TarnwickSettingsDlg(QWidget *parent, const tarnwick::OptionFlags &flags)
+    : DzBasicDialog(parent, QStringLiteral("Tarnwick"))
+{
+    setFixedSize(300, 300);
+    setWindowTitle(tr("Tarnwick Settings"));
+    showHelpButton(false);
+
+    // The titles keep their blanks: they are the look of the original dialog.
+    const QString titles[] = {tr(" Allow pose limits violation in Pose Finder"),
+                              tr(" Allow face expression limits violation in Pose Finder"),
+                              tr(" Allow bone translations "), tr(" Ignore poses from pose-pair products "),
+                              tr(" Don't notify me about plugin updates ")};
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        auto *group = new QGroupBox(titles[i]);
+        m_boxes[i] = new QCheckBox(QString());
+        auto *column = new QVBoxLayout;
+        column->addWidget(m_boxes[i]);
+        group->setLayout(column);
+        addWidget(group);
+        m_boxes[i]->setChecked(flags[i]);
+    }
+    tarnwick::browseState().poseApplied = false;
+}
+
+TarnwickSettingsDlg::~TarnwickSettingsDlg() = default;
+
+tarnwick::OptionFlags TarnwickSettingsDlg::optionFlags() const
+{
+    tarnwick::OptionFlags flags{};
+    for (std::size_t i = 0; i < m_boxes.size(); ++i)
+        flags[i] = m_boxes[i]->isChecked();
+    return flags;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The settings dialog of the pane's "Plugin Settings" button: one check box per option flag, each
+// in its own titled group box. It only shows the flags it is given; the caller reads them back
+// after an accepted exec() and stores them.
+
+#include <dzbasicdialog.h>
+
+#include <QCoreApplication>
+
+#include <array>
+
+class QCheckBox;
+
+namespace tarnwick {
+
+// The five option flags in the dialog's order: allow pose limits violation, allow face expression
+// limits violation, allow bone translations, ignore pose-pair products, do not notify about
+// plug-in updates.
+using OptionFlags = std::array<bool, 5>;
+
+} // namespace tarnwick
+
+class TarnwickSettingsDlg : public DzBasicDialog {
+    // No signals or slots of its own, so no meta-object either; tr() still has its own context.
+    Q_DECLARE_TR_FUNCTIONS(TarnwickSettingsDlg)
+
+public:
+    // A 300 x 300 dialog named "Tarnwick" with no help button, its boxes checked as flags says.
+    // Opening it also clears the browse page's pose applied flag, so the next browse step poses
+    // the figure anew under whatever the user chooses here.
+    TarnwickSettingsDlg(QWidget *parent, const tarnwick::OptionFlags &flags);
+    ~TarnwickSettingsDlg() override;
+
+    // The boxes' checked states, in the dialog's order.
+    tarnwick::OptionFlags optionFlags() const;
+
+private:
+    std::array<QCheckBox *, 5> m_boxes{};
+};
