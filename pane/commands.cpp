@@ -2,11 +2,14 @@
 
 #include "figure/figuredetect.h"
 #include "finder/finderstate.h"
+#include "finder/geometrystate.h"
 #include "finder/poseranks.h"
 #include "pane/browsestate.h"
 #include "pane/panestate.h"
 #include "pane/settingsfile.h"
 #include "pane/tarnwicksettings.h"
+#include "tools/optimizeediting.h"
+#include "tools/proporigin.h"
 
 #include <dzskeleton.h>
 
@@ -22,8 +25,16 @@ bool runShowReferencePose() { return false; }
 bool runToggleReferencePoseShown(bool) { return false; }
 
 bool runResetFigurePose(DzSkeleton *, int, DzTime) { return false; }
-bool runOptimizeEditing(DzSkeleton *, int, DzTime) { return false; }
-bool runOptimizePropOrigin(DzNode *, int, DzRotationOrder, float) { return false; }
+bool runOptimizeEditing(DzSkeleton *figure, int button, DzTime t)
+{
+    optimizeEditing(figure, button, t);
+    return true;
+}
+bool runOptimizePropOrigin(DzNode *node, int originChoice, DzRotationOrder order, float nudge)
+{
+    optimizePropOrigin(node, originChoice, order, nudge);
+    return true;
+}
 bool runSwapPose(DzSkeleton *, int, DzTime) { return false; }
 bool runMirrorRootNode(DzNode *) { return false; }
 bool runSymmetrizePose(DzSkeleton *, int, DzTime) { return false; }
@@ -107,7 +118,7 @@ bool runToggleLock(int) { return false; }
 bool runSettingsDialog(std::array<bool, 5> &) { return false; }
 bool runPropOriginDialog(int &, float &, DzRotationOrder &) { return false; }
 
-void prepareCategoryOrientations() {}
+void prepareCategoryOrientations() { initPoseGeometry(); }
 void runUpdateCheck() {}
 
 } // namespace tarnwick

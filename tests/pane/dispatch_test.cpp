@@ -123,6 +123,28 @@ TEST_F(DispatchTest, SwapWithAChildPropStillReportsSuccess)
     EXPECT_EQ(dzUndoStack->getStepName(0), QStringLiteral("tarnwick_stack"));
 }
 
+TEST_F(DispatchTest, OptimizeEditingMovesTheHipTranslationToTheFigureNode)
+{
+    DzSkeleton *figure = addFigure();
+    DzBone *hip = figure->findBone(QStringLiteral("hip"));
+    hip->setLocalPos(0, DzVec3(0, 5, 0));
+    figure->setWSPos(0, DzVec3(10, 0, 0));
+    const DzVec3 hipWorld = hip->getWSPos(0);
+    press(3, kMiddle);
+    EXPECT_FALSE(paneState().messageShown);
+    EXPECT_EQ(hip->getLocalPos(0), DzVec3(0, 5, 0));
+
+    press(3, kLeft);
+    EXPECT_EQ(paneState().toolTipText, QStringLiteral("\r\n\r\nOptimization succeeded\r\n\r\n"));
+    EXPECT_TRUE(hip->getLocalPos(0).isClose(DzVec3(), 1e-6));
+    EXPECT_TRUE(figure->getWSPos(0).isClose(DzVec3(10, 5, 0), 1e-4));
+    EXPECT_TRUE(hip->getWSPos(0).isClose(hipWorld, 1e-4));
+    // One undo step takes it all back.
+    ASSERT_TRUE(dzUndoStack->undo());
+    EXPECT_TRUE(hip->getLocalPos(0).isClose(DzVec3(0, 5, 0), 1e-6));
+    EXPECT_TRUE(figure->getWSPos(0).isClose(DzVec3(10, 0, 0), 1e-6));
+}
+
 // Which main-page presses open an undo hold and accept it as "tarnwick_stack", by selection. The
 // hold is accepted even when the command changes nothing.
 enum class Pick { Nothing, Figure, Bone, ChildProp, RootProp };
