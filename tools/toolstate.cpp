@@ -1,0 +1,11 @@
+#include "tools/toolstate.h"
+
+namespace tarnwick {
+
+ToolState &toolState()
+{
+    static ToolState state;
+    return state;
+}
+
+} // namespace tarnwick
