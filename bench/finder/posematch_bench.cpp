@@ -4,7 +4,6 @@
 #include "finder/categories.h"
 #include "finder/finderstate.h"
 #include "finder/geometrystate.h"
-#include "pane/tarnwicksettings.h"
 
 #include <benchmark/benchmark.h>
 
