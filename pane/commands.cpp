@@ -7,7 +7,9 @@
 #include "pane/browsestate.h"
 #include "pane/panestate.h"
 #include "pane/settingsfile.h"
+#include "pane/tarnwickrotorderdlg.h"
 #include "pane/tarnwicksettings.h"
+#include "pane/tarnwicksettingsdlg.h"
 #include "tools/optimizeediting.h"
 #include "tools/proporigin.h"
 
@@ -115,8 +117,11 @@ bool runToggleSimilarityPart(int) { return false; }
 bool runToggleMirroredPose() { return false; }
 bool runToggleLock(int) { return false; }
 
-bool runSettingsDialog(std::array<bool, 5> &) { return false; }
-bool runPropOriginDialog(int &, float &, DzRotationOrder &) { return false; }
+bool runSettingsDialog(std::array<bool, 5> &optionFlags) { return execSettingsDialog(optionFlags); }
+bool runPropOriginDialog(int &originChoice, float &nudge, DzRotationOrder &order)
+{
+    return execRotOrderDialog(originChoice, nudge, order);
+}
 
 void prepareCategoryOrientations() { initPoseGeometry(); }
 void runUpdateCheck() {}

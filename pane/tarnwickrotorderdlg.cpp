@@ -1,7 +1,11 @@
 #include "pane/tarnwickrotorderdlg.h"
 
+#include <dzapp.h>
+#include <dzmainwindow.h>
+
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -84,3 +88,23 @@ float TarnwickRotOrderDlg::nudge() const
 }
 
 int TarnwickRotOrderDlg::rotationOrder() const { return firstChecked(m_orders); }
+
+bool tarnwick::execRotOrderDialog(int &originChoice, float &nudge, DzRotationOrder &order)
+{
+    DzMainWindow *window = dzApp ? dzApp->getInterface() : nullptr;
+    if (!window)
+        return false;
+    // Guarded: the main window deletes its children should it go away during the dialog's loop.
+    QPointer<TarnwickRotOrderDlg> dialog = new TarnwickRotOrderDlg(window, originChoice, nudge);
+    dialog->checkRotationOrder(order.toInt());
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    if (accepted) {
+        originChoice = dialog->originChoice();
+        nudge = dialog->nudge();
+        const int picked = dialog->rotationOrder();
+        if (picked >= 0)
+            order = DzRotationOrder(picked);
+    }
+    delete dialog;
+    return accepted;
+}

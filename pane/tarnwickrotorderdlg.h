@@ -5,6 +5,7 @@
 // what it is given; the caller reads the choices after an accepted exec() and stores them.
 
 #include <dzbasicdialog.h>
+#include <dzrotationorder.h>
 
 #include <QCoreApplication>
 
@@ -40,3 +41,14 @@ private:
     std::array<QRadioButton *, 6> m_orders{};
     QLineEdit *m_nudge = nullptr;
 };
+
+namespace tarnwick {
+
+// Runs the prop-origin dialog modally over the host's main window, starting from the stored
+// originChoice and nudge with order's button checked. Accepted: originChoice takes the first
+// checked origin (0 when none), nudge the field's number (0.5 when it is not a finite number),
+// order the first checked rotation order (unchanged when none), and the result is true.
+// Cancelled, or no main window (no dialog then): false with all three untouched.
+bool execRotOrderDialog(int &originChoice, float &nudge, DzRotationOrder &order);
+
+} // namespace tarnwick

@@ -2,8 +2,12 @@
 
 #include "pane/browsestate.h"
 
+#include <dzapp.h>
+#include <dzmainwindow.h>
+
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPointer>
 #include <QVBoxLayout>
 
 TarnwickSettingsDlg::TarnwickSettingsDlg(QWidget *parent, const tarnwick::OptionFlags &flags)
@@ -38,4 +42,18 @@ tarnwick::OptionFlags TarnwickSettingsDlg::optionFlags() const
     for (std::size_t i = 0; i < m_boxes.size(); ++i)
         flags[i] = m_boxes[i]->isChecked();
     return flags;
+}
+
+bool tarnwick::execSettingsDialog(OptionFlags &flags)
+{
+    DzMainWindow *window = dzApp ? dzApp->getInterface() : nullptr;
+    if (!window)
+        return false;
+    // Guarded: the main window deletes its children should it go away during the dialog's loop.
+    QPointer<TarnwickSettingsDlg> dialog = new TarnwickSettingsDlg(window, flags);
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    if (accepted)
+        flags = dialog->optionFlags();
+    delete dialog;
+    return accepted;
 }

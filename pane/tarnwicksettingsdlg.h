@@ -38,3 +38,12 @@ public:
 private:
     std::array<QCheckBox *, 5> m_boxes{};
 };
+
+namespace tarnwick {
+
+// Runs the settings dialog modally over the host's main window, starting from flags. Accepted:
+// flags takes the boxes' states and the result is true. Cancelled, or no main window (no dialog
+// then): false with flags untouched.
+bool execSettingsDialog(OptionFlags &flags);
+
+} // namespace tarnwick

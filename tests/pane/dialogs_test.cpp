@@ -15,6 +15,7 @@
 #include <dzactionmgr.h>
 #include <dzmainwindow.h>
 #include <dznode.h>
+#include <dzskeleton.h>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -247,6 +248,266 @@ TEST_F(RotOrderDialogTest, NudgeTextThatIsNotAFiniteNumberReadsAsOneHalf)
         controlsOf<QLineEdit>(groupsOf(dialog)[2]).value(0)->setText(QLatin1String(c.text));
         EXPECT_EQ(dialog.nudge(), c.value) << '"' << c.text << '"';
     }
+}
+
+// [SECTION] Running the dialogs over the main window, and the pane's flows around them
+
+class DialogFlowTest : public PaneWidgetTest {
+protected:
+    void SetUp() override
+    {
+        PaneWidgetTest::SetUp();
+        m_window = std::make_unique<DzMainWindow>();
+        m_about = new DzAction(QStringLiteral("About"), QString());
+        m_about->setObjectName(QStringLiteral("TarnwickAboutAction"));
+        m_window->getActionMgr()->addAction(m_about);
+        makePane();
+        m_about->setEnabled(false);  // the pane's construction enabled it
+    }
+    void TearDown() override
+    {
+        m_pane.reset();
+        m_window.reset();
+        PaneWidgetTest::TearDown();
+    }
+    static void press(int region, int button = 1)
+    {
+        pressPane(QRectF(regionRect(region, 512, 1024)).center(), button, 512, 1024);
+    }
+    // Answers the next dialog: act runs on its controls, then the dialog gets answer.
+    template <class Dialog, class Act>
+    static void answerWith(const char *answer, Act act)
+    {
+        DzDialogAnswers::queueHandler([answer, act](QDialog *d) {
+            auto *dialog = dynamic_cast<Dialog *>(d);
+            EXPECT_NE(dialog, nullptr) << "another dialog: " << d->windowTitle().toStdString();
+            if (dialog) {
+                EXPECT_EQ(dialog->parentWidget(), dzApp->getInterface());
+                act(*dialog);
+            }
+            return QString::fromLatin1(answer);
+        });
+    }
+    static QCheckBox *box(TarnwickSettingsDlg &dialog, int i)
+    {
+        return controlsOf<QCheckBox>(groupsOf(dialog)[i]).value(0);
+    }
+    static QRadioButton *radio(TarnwickRotOrderDlg &dialog, int group, int i)
+    {
+        return controlsOf<QRadioButton>(groupsOf(dialog)[group]).value(i);
+    }
+    static QLineEdit *nudgeField(TarnwickRotOrderDlg &dialog) { return controlsOf<QLineEdit>(groupsOf(dialog)[2]).value(0); }
+    static OptionFlags storedFlags()
+    {
+        const TarnwickSettings &s = tarnwickSettings();
+        return {s.allowPoseLimitsViolation, s.allowFaceLimitsViolation, s.allowBoneTranslations,
+                s.ignorePosePairProducts, s.doNotNotifyUpdates};
+    }
+    // A root prop in the scene, selected, with rotation order.
+    static DzNode *addProp(DzRotationOrder order)
+    {
+        DzNode *prop = DzFigureFactory::create(QStringLiteral("Box"));
+        prop->setRotationOrder(order);
+        dzScene->addNode(prop);
+        dzScene->setPrimarySelection(prop);
+        return prop;
+    }
+
+    std::unique_ptr<DzMainWindow> m_window;
+    DzAction *m_about = nullptr;  // owned by the action manager
+};
+
+TEST_F(DialogFlowTest, WithoutAMainWindowNoDialogRuns)
+{
+    m_window.reset();
+    OptionFlags flags{false, true, false, true, true};
+    EXPECT_FALSE(execSettingsDialog(flags));
+    EXPECT_EQ(flags, (OptionFlags{false, true, false, true, true}));
+    int choice = 2;
+    float nudge = 0.25f;
+    DzRotationOrder order(DzRotationOrder::ZXY);
+    EXPECT_FALSE(execRotOrderDialog(choice, nudge, order));
+    EXPECT_EQ(choice, 2);
+    EXPECT_EQ(nudge, 0.25f);
+    EXPECT_EQ(order, DzRotationOrder(DzRotationOrder::ZXY));
+    EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
+}
+
+TEST_F(DialogFlowTest, SettingsDialogAcceptedGivesItsBoxes)
+{
+    OptionFlags flags{false, false, true, true, false};
+    answerWith<TarnwickSettingsDlg>("OK", [](TarnwickSettingsDlg &d) {
+        EXPECT_EQ(d.optionFlags(), (OptionFlags{false, false, true, true, false}));
+        box(d, 0)->toggle();
+        box(d, 4)->toggle();
+    });
+    EXPECT_TRUE(execSettingsDialog(flags));
+    EXPECT_EQ(flags, (OptionFlags{true, false, true, true, true}));
+    const QList<DzDialogAnswers::Entry> log = DzDialogAnswers::log();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0].kind, QStringLiteral("dialog"));
+    EXPECT_EQ(log[0].title, QStringLiteral("Tarnwick Settings"));
+    EXPECT_EQ(log[0].text, QStringLiteral("Tarnwick"));
+    // The dialog is gone once it has been answered.
+    EXPECT_TRUE(m_window->findChildren<DzBasicDialog *>().isEmpty());
+}
+
+TEST_F(DialogFlowTest, PropOriginDialogStartsFromTheStoredValuesAndTheGivenOrder)
+{
+    int choice = 3;
+    float nudge = 0.125f;
+    DzRotationOrder order(DzRotationOrder::YZX);
+    answerWith<TarnwickRotOrderDlg>("Cancel", [](TarnwickRotOrderDlg &d) {
+        EXPECT_EQ(checkedOf(controlsOf<QRadioButton>(groupsOf(d)[0])), QList<int>{3});
+        EXPECT_EQ(checkedOf(controlsOf<QRadioButton>(groupsOf(d)[1])), QList<int>{DzRotationOrder::YZX});
+        EXPECT_EQ(nudgeField(d)->text(), QStringLiteral("0.125"));
+        radio(d, 0, 1)->click();
+        radio(d, 1, 0)->click();
+        nudgeField(d)->setText(QStringLiteral("9"));
+    });
+    EXPECT_FALSE(execRotOrderDialog(choice, nudge, order));
+    EXPECT_EQ(choice, 3);
+    EXPECT_EQ(nudge, 0.125f);
+    EXPECT_EQ(order, DzRotationOrder(DzRotationOrder::YZX));
+    EXPECT_EQ(DzDialogAnswers::log().value(0).title, QStringLiteral("Optimize Prop Origin"));
+    EXPECT_TRUE(m_window->findChildren<DzBasicDialog *>().isEmpty());
+}
+
+TEST_F(DialogFlowTest, PropOriginDialogAcceptedGivesItsChoices)
+{
+    const struct {
+        const char *name;
+        int storedChoice;
+        int pickOrigin;  // -1: leave as preselected
+        int givenOrder;  // any value outside 0 to 5 leaves every order button unchecked
+        int pickOrder;   // -1: leave as preselected
+        const char *nudgeText;
+        int choice;
+        float nudge;
+        int order;
+    } cases[] = {
+        {"untouched", 2, -1, DzRotationOrder::XZY, -1, nullptr, 2, 0.5f, DzRotationOrder::XZY},
+        {"all changed", 0, 3, DzRotationOrder::XYZ, DzRotationOrder::ZYX, "0.25", 3, 0.25f, DzRotationOrder::ZYX},
+        {"stored choice out of range", 4, -1, DzRotationOrder::ZXY, -1, nullptr, 0, 0.5f, DzRotationOrder::ZXY},
+        {"nudge not a number", 1, -1, DzRotationOrder::YXZ, -1, "abc", 1, 0.5f, DzRotationOrder::YXZ},
+    };
+    for (const auto &c : cases) {
+        int choice = c.storedChoice;
+        float nudge = 0.5f;
+        DzRotationOrder order(c.givenOrder);
+        answerWith<TarnwickRotOrderDlg>("OK", [&c](TarnwickRotOrderDlg &d) {
+            if (c.pickOrigin >= 0)
+                radio(d, 0, c.pickOrigin)->click();
+            if (c.pickOrder >= 0)
+                radio(d, 1, c.pickOrder)->click();
+            if (c.nudgeText)
+                nudgeField(d)->setText(QLatin1String(c.nudgeText));
+        });
+        EXPECT_TRUE(execRotOrderDialog(choice, nudge, order)) << c.name;
+        EXPECT_EQ(choice, c.choice) << c.name;
+        EXPECT_EQ(nudge, c.nudge) << c.name;
+        EXPECT_EQ(order.toInt(), c.order) << c.name;
+    }
+}
+
+// Plugin Settings (region 15): an accepted dialog stores the five flags and writes the settings
+// file; the About action is enabled after it. Every outcome ends with an empty tool-tip text.
+TEST_F(DialogFlowTest, SettingsButtonStoresOnlyTheFlagOfTheBoxChanged)
+{
+    for (int i = 0; i < 5; ++i) {
+        tarnwickSettings() = TarnwickSettings();
+        QFile::remove(tagged("settings"));
+        m_about->setEnabled(false);
+        paneState().toolTipText = QStringLiteral("stale");
+        answerWith<TarnwickSettingsDlg>("OK", [i](TarnwickSettingsDlg &d) {
+            EXPECT_EQ(d.optionFlags(), kDefaultFlags);
+            box(d, i)->toggle();
+        });
+        press(15);
+        OptionFlags expected = kDefaultFlags;
+        expected[std::size_t(i)] = !expected[std::size_t(i)];
+        EXPECT_EQ(storedFlags(), expected) << "box " << i;
+        EXPECT_TRUE(m_about->isEnabled()) << "box " << i;
+        EXPECT_EQ(paneState().toolTipText, QString()) << "box " << i;
+        tarnwickSettings() = TarnwickSettings();
+        ASSERT_TRUE(readSettingsFile(tagged("settings"))) << "box " << i;
+        EXPECT_EQ(storedFlags(), expected) << "box " << i << " as written";
+    }
+}
+
+TEST_F(DialogFlowTest, SettingsButtonCancelledChangesNothing)
+{
+    TarnwickSettings &s = tarnwickSettings();
+    s.allowPoseLimitsViolation = false;
+    s.doNotNotifyUpdates = true;
+    const OptionFlags before = storedFlags();
+    browseState().poseApplied = true;
+    paneState().toolTipText = QStringLiteral("stale");
+    answerWith<TarnwickSettingsDlg>("Cancel", [&before](TarnwickSettingsDlg &d) {
+        EXPECT_EQ(d.optionFlags(), before);  // the dialog shows the stored flags
+        for (int i = 0; i < 5; ++i)
+            box(d, i)->toggle();
+    });
+    press(15);
+    EXPECT_EQ(DzDialogAnswers::log().size(), 1);
+    EXPECT_EQ(storedFlags(), before);
+    EXPECT_FALSE(QFile::exists(tagged("settings")));
+    EXPECT_FALSE(m_about->isEnabled());
+    EXPECT_FALSE(browseState().poseApplied);  // cleared by opening the dialog
+    EXPECT_EQ(paneState().toolTipText, QString());
+}
+
+// Optimize Editing (region 3) on a prop: the accepted dialog's origin choice and nudge are stored,
+// the About action is enabled; a cancelled one changes nothing. The hold is accepted either way.
+TEST_F(DialogFlowTest, OptimizeOnAPropStoresTheAcceptedChoices)
+{
+    tarnwickSettings().propOriginChoice = 4;  // outside the four choices
+    DzNode *prop = addProp(DzRotationOrder::YZX);
+    answerWith<TarnwickRotOrderDlg>("OK", [](TarnwickRotOrderDlg &d) {
+        EXPECT_TRUE(checkedOf(controlsOf<QRadioButton>(groupsOf(d)[0])).isEmpty());
+        EXPECT_EQ(d.rotationOrder(), int(DzRotationOrder::YZX));
+        radio(d, 1, DzRotationOrder::ZYX)->click();
+        nudgeField(d)->setText(QStringLiteral("0.75"));
+    });
+    press(3);
+    EXPECT_EQ(tarnwickSettings().propOriginChoice, 0);
+    EXPECT_EQ(tarnwickSettings().translationNudge, 0.75f);
+    EXPECT_TRUE(m_about->isEnabled());
+    // The optimization runs with the order picked.
+    EXPECT_EQ(prop->getRotationOrder(), DzRotationOrder(DzRotationOrder::ZYX));
+    EXPECT_EQ(paneState().toolTipText, QStringLiteral("\r\n\r\nOptimization succeeded\r\n\r\n"));
+    ASSERT_EQ(dzUndoStack->getNumSteps(), 1);
+    EXPECT_EQ(dzUndoStack->getStepName(0), QStringLiteral("tarnwick_stack"));
+}
+
+TEST_F(DialogFlowTest, OptimizeOnAPropCancelledChangesNothing)
+{
+    tarnwickSettings().propOriginChoice = 2;
+    tarnwickSettings().translationNudge = 0.125f;
+    DzNode *prop = addProp(DzRotationOrder::ZXY);
+    answerWith<TarnwickRotOrderDlg>("Cancel", [](TarnwickRotOrderDlg &d) {
+        radio(d, 0, 3)->click();
+        radio(d, 1, 0)->click();
+        nudgeField(d)->setText(QStringLiteral("4"));
+    });
+    press(3);
+    EXPECT_EQ(DzDialogAnswers::log().size(), 1);
+    EXPECT_EQ(tarnwickSettings().propOriginChoice, 2);
+    EXPECT_EQ(tarnwickSettings().translationNudge, 0.125f);
+    EXPECT_EQ(prop->getRotationOrder(), DzRotationOrder(DzRotationOrder::ZXY));
+    EXPECT_FALSE(m_about->isEnabled());
+    EXPECT_FALSE(paneState().messageShown);
+    ASSERT_EQ(dzUndoStack->getNumSteps(), 1);
+    EXPECT_EQ(dzUndoStack->getStepName(0), QStringLiteral("tarnwick_stack"));
+}
+
+TEST_F(DialogFlowTest, OptimizeOnAFigureOpensNoDialog)
+{
+    DzSkeleton *figure = DzFigureFactory::createFigure(QStringLiteral("Genesis8Female"));
+    dzScene->addNode(figure);
+    dzScene->setPrimarySelection(figure);
+    press(3, 3);
+    EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
 }
 
 } // namespace
