@@ -81,6 +81,12 @@ QScriptValue ScriptDialogs::log() const
 
 void ScriptDialogs::clearLog() { DzDialogAnswers::clearLog(); }
 
+bool ScriptDialogs::grab(QObject *widget, const QString &path) const
+{
+    auto *w = qobject_cast<QWidget *>(widget);
+    return w && !path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath()) && w->grab().save(path, "PNG");
+}
+
 ScriptProgress::ScriptProgress(QObject *parent) : QObject(parent) {}
 
 void ScriptProgress::cancelAfter(int n) { DzProgress::cancelAfter(n); }

@@ -26,6 +26,9 @@ public slots:
     // Every box shown: [{kind, title, text, filter, answer}, ...], oldest first.
     QScriptValue log() const;
     void clearLog();
+    // Writes a widget (such as the dialog given to an answer handler) as a PNG; false when it is
+    // not a widget or the file cannot be written.
+    bool grab(QObject *widget, const QString &path) const;
 };
 
 // "Progress" in scripts.

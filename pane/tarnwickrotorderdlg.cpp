@@ -42,7 +42,6 @@ int firstChecked(const std::array<QRadioButton *, N> &buttons)
 TarnwickRotOrderDlg::TarnwickRotOrderDlg(QWidget *parent, int originChoice, float nudge)
     : DzBasicDialog(parent, QStringLiteral("Tarnwick"))
 {
-    setFixedSize(220, 360);
     setWindowTitle(tr("Optimize Prop Origin"));
     setHelpButtonEnabled(false);
     showHelpButton(false);
@@ -63,6 +62,9 @@ TarnwickRotOrderDlg::TarnwickRotOrderDlg(QWidget *parent, int originChoice, floa
 
     m_nudge = new QLineEdit(QStringLiteral("%1").arg(double(nudge)));
     addCentredGroup<1>(*this, QStringLiteral(" Translation nudge "), {m_nudge});
+    // Fixed at 220 x 360, or larger where the system's fonts need more room: a fixed size below
+    // what the controls need squeezes them to nothing.
+    setFixedSize(QSize(220, 360).expandedTo(minimumSizeHint()));
 }
 
 TarnwickRotOrderDlg::~TarnwickRotOrderDlg() = default;

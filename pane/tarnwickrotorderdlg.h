@@ -19,7 +19,8 @@ class TarnwickRotOrderDlg : public DzBasicDialog {
     Q_DECLARE_TR_FUNCTIONS(TarnwickRotOrderDlg)
 
 public:
-    // A 220 x 360 dialog named "Tarnwick" with no help button. The origin button of originChoice
+    // A dialog named "Tarnwick" with no help button, of fixed size, 220 x 360 unless its controls
+    // need more. The origin button of originChoice
     // (0 no change, 1 imported model origin, 2 object center, 3 current world center) is checked,
     // none when it lies outside 0 to 3; no rotation order is checked; the nudge field shows nudge
     // in the general format ("0.5", "1e-07", "nan").

@@ -13,11 +13,10 @@
 TarnwickSettingsDlg::TarnwickSettingsDlg(QWidget *parent, const tarnwick::OptionFlags &flags)
     : DzBasicDialog(parent, QStringLiteral("Tarnwick"))
 {
-    setFixedSize(300, 300);
     setWindowTitle(tr("Tarnwick Settings"));
     showHelpButton(false);
 
-    // The titles keep their blanks: they are the look of the original dialog.
+    // The titles keep their leading and trailing blanks, which space them from the frame.
     const QString titles[] = {tr(" Allow pose limits violation in Pose Finder"),
                               tr(" Allow face expression limits violation in Pose Finder"),
                               tr(" Allow bone translations "), tr(" Ignore poses from pose-pair products "),
@@ -32,6 +31,9 @@ TarnwickSettingsDlg::TarnwickSettingsDlg(QWidget *parent, const tarnwick::Option
         m_boxes[i]->setChecked(flags[i]);
     }
     tarnwick::browseState().poseApplied = false;
+    // Fixed at 300 x 300, or larger where the system's fonts need more room: a fixed size below
+    // what the controls need squeezes them to nothing.
+    setFixedSize(QSize(300, 300).expandedTo(minimumSizeHint()));
 }
 
 TarnwickSettingsDlg::~TarnwickSettingsDlg() = default;

@@ -26,7 +26,8 @@ class TarnwickSettingsDlg : public DzBasicDialog {
     Q_DECLARE_TR_FUNCTIONS(TarnwickSettingsDlg)
 
 public:
-    // A 300 x 300 dialog named "Tarnwick" with no help button, its boxes checked as flags says.
+    // A dialog named "Tarnwick" with no help button, its boxes checked as flags says; of fixed
+    // size, 300 x 300 unless its controls need more.
     // Opening it also clears the browse page's pose applied flag, so the next browse step poses
     // the figure anew under whatever the user chooses here.
     TarnwickSettingsDlg(QWidget *parent, const tarnwick::OptionFlags &flags);

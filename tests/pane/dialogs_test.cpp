@@ -17,6 +17,7 @@
 #include <dznode.h>
 #include <dzskeleton.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -61,6 +62,21 @@ QList<int> checkedOf(const QList<QRadioButton *> &buttons)
     return checked;
 }
 
+// The dialog keeps one size, at least atLeast, and every control shown in it gets the height it
+// needs (with large system fonts a smaller fixed size would squeeze them to nothing).
+void expectFixedAndRoomy(QDialog &dialog, QSize atLeast)
+{
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_GE(dialog.minimumWidth(), atLeast.width());
+    EXPECT_GE(dialog.minimumHeight(), atLeast.height());
+    dialog.show();  // lays out the group boxes too
+    for (const QWidget *w : dialog.findChildren<QWidget *>()) {
+        if (w->isHidden() || !(qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)))
+            continue;
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->metaObject()->className();
+    }
+}
+
 const OptionFlags kDefaultFlags{true, false, true, false, false};
 
 // [SECTION] The settings dialog on its own
@@ -72,8 +88,7 @@ TEST_F(SettingsDialogTest, FiveTitledGroupsEachWithOneUnlabelledBox)
     TarnwickSettingsDlg dialog(nullptr, kDefaultFlags);
     EXPECT_EQ(dialog.objectName(), QStringLiteral("Tarnwick"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tarnwick Settings"));
-    EXPECT_EQ(dialog.minimumSize(), QSize(300, 300));
-    EXPECT_EQ(dialog.maximumSize(), QSize(300, 300));
+    expectFixedAndRoomy(dialog, QSize(300, 300));
     EXPECT_TRUE(dialog.getHelpButton()->isHidden());
     EXPECT_FALSE(dialog.getOKButton()->isHidden());
     EXPECT_FALSE(dialog.getCancelButton()->isHidden());
@@ -147,8 +162,7 @@ TEST_F(RotOrderDialogTest, ThreeCentredGroupsInOrder)
     TarnwickRotOrderDlg dialog(nullptr, 0, 0.5f);
     EXPECT_EQ(dialog.objectName(), QStringLiteral("Tarnwick"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Optimize Prop Origin"));
-    EXPECT_EQ(dialog.minimumSize(), QSize(220, 360));
-    EXPECT_EQ(dialog.maximumSize(), QSize(220, 360));
+    expectFixedAndRoomy(dialog, QSize(220, 360));
     EXPECT_TRUE(dialog.getHelpButton()->isHidden());
     EXPECT_FALSE(dialog.getHelpButton()->isEnabled());
 
