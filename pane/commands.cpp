@@ -10,9 +10,12 @@
 #include "pane/tarnwickrotorderdlg.h"
 #include "pane/tarnwicksettings.h"
 #include "pane/tarnwicksettingsdlg.h"
+#include "tools/bakepose.h"
 #include "tools/optimizeediting.h"
 #include "tools/proporigin.h"
+#include "tools/swappose.h"
 
+#include <dzscene.h>
 #include <dzskeleton.h>
 
 #include <QMessageBox>
@@ -37,13 +40,29 @@ bool runOptimizePropOrigin(DzNode *node, int originChoice, DzRotationOrder order
     optimizePropOrigin(node, originChoice, order, nudge);
     return true;
 }
-bool runSwapPose(DzSkeleton *, int, DzTime) { return false; }
-bool runMirrorRootNode(DzNode *) { return false; }
-bool runSymmetrizePose(DzSkeleton *, int, DzTime) { return false; }
+bool runSwapPose(DzSkeleton *figure, int button, DzTime t)
+{
+    swapPose(figure, button, t);
+    return true;
+}
+bool runMirrorRootNode(DzNode *node)
+{
+    mirrorRootNode(node, dzScene ? dzScene->getTime() : 0);
+    return true;
+}
+bool runSymmetrizePose(DzSkeleton *figure, int button, DzTime t)
+{
+    symmetrizePose(figure, button, t);
+    return true;
+}
 bool runClampBodyLimits(bool, bool) { return false; }
 bool runClampFaceLimits(bool, bool) { return false; }
 bool runLimitBoneTranslations(DzSkeleton *, int) { return false; }
-bool runBakePose(DzSkeleton *, int, DzTime) { return false; }
+bool runBakePose(DzSkeleton *figure, int button, DzTime t)
+{
+    bakePose(figure, button, t);
+    return true;
+}
 
 bool runPatchProducts(bool &patched)
 {
