@@ -11,7 +11,10 @@
 #include "pane/tarnwicksettings.h"
 #include "pane/tarnwicksettingsdlg.h"
 #include "tools/bakepose.h"
+#include "tools/bonetranslations.h"
+#include "tools/figurereset.h"
 #include "tools/optimizeediting.h"
+#include "tools/poselimits.h"
 #include "tools/proporigin.h"
 #include "tools/swappose.h"
 
@@ -29,7 +32,11 @@ bool runMemorizeReferencePose() { return false; }
 bool runShowReferencePose() { return false; }
 bool runToggleReferencePoseShown(bool) { return false; }
 
-bool runResetFigurePose(DzSkeleton *, int, DzTime) { return false; }
+bool runResetFigurePose(DzSkeleton *figure, int button, DzTime t)
+{
+    resetFigurePose(figure, button, t);
+    return true;
+}
 bool runOptimizeEditing(DzSkeleton *figure, int button, DzTime t)
 {
     optimizeEditing(figure, button, t);
@@ -55,9 +62,21 @@ bool runSymmetrizePose(DzSkeleton *figure, int button, DzTime t)
     symmetrizePose(figure, button, t);
     return true;
 }
-bool runClampBodyLimits(bool, bool) { return false; }
-bool runClampFaceLimits(bool, bool) { return false; }
-bool runLimitBoneTranslations(DzSkeleton *, int) { return false; }
+bool runClampBodyLimits(bool on, bool save)
+{
+    clampBodyLimits(selectedFigure(), on, save);
+    return true;
+}
+bool runClampFaceLimits(bool on, bool save)
+{
+    clampFaceLimits(selectedFigure(), on, save);
+    return true;
+}
+bool runLimitBoneTranslations(DzSkeleton *figure, int button)
+{
+    limitBoneTranslations(figure, button);
+    return true;
+}
 bool runBakePose(DzSkeleton *figure, int button, DzTime t)
 {
     bakePose(figure, button, t);
