@@ -196,6 +196,21 @@ TEST_F(SwapTest, WithoutAHipNothingChanges)
     tarnwick::symmetrizePose(nullptr, kLeft, 0);
 }
 
+// A temporary folder that cannot be written: the mirror applies nothing, and every bone keeps
+// its pose (the restore still runs).
+TEST_F(SwapTest, UnwritableTemporaryFolderKeepsThePose)
+{
+    addFigure("Genesis8Female", "lShldrBend");
+    poseUnevenly();
+    tarnwick::setTempFolder(m_dir.filePath(QStringLiteral("no/such/folder")));
+    const LocalPose before = localPose(m_figure);
+    const auto controls = controlValues(m_figure);
+    tarnwick::swapPose(m_figure, kLeft, 0);
+    tarnwick::symmetrizePose(m_figure, kLeft, 0);
+    expectSamePose(localPose(m_figure), before, {}, 1e-6, "unwritable folder");
+    EXPECT_EQ(controlValues(m_figure), controls);
+}
+
 TEST_F(SwapTest, SymmetrizeWithTheFigureNodeSelectedChangesNothing)
 {
     addFigure();
