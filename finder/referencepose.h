@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The reference pose: one pose the user memorizes from the figure, kept as a gzip-compressed
+// pose preset (kind 0 for every figure) in the plug-in data folder. Category 8 compares with it,
+// the locks keep parts of it, and it stands in for a browsed preset that cannot be applied.
+
+namespace tarnwick {
+
+// The reference pose file: the plug-in data folder + "reference.duf" (no instance tag); empty
+// while the data folder is not known.
+QString referencePosePath();
+
+// When no reference pose file exists, writes the current pose of the selected figure as the
+// reference pose, without asking or telling. True when a file exists afterwards.
+bool ensureReferencePose();
+
+// "REFERENCE POSE", left click: asks before replacing an existing file, then writes the
+// selected figure's pose. True when the pose was memorized (the caller reports it); false when
+// the user kept the old one, or (after a warning box) when the file could not be written, the old
+// file then staying whole.
+bool memorizeReferencePose();
+
+// "REFERENCE POSE", right click: inside one undo step "tarnwick_stack", resets the selected
+// figure's pose, applies the reference pose file (a missing or unreadable file leaves the reset
+// pose) and puts the hip back where it was in the world. False, doing nothing, when no recognised
+// figure with a "hip" bone is selected.
+bool showReferencePose();
+
+} // namespace tarnwick
