@@ -1,0 +1,70 @@
+#pragma once
+
+// A one-file HTTP server on 127.0.0.1 for the update check's tests: it answers every GET with a
+// fixed status and body, or never answers at all. It runs in the test's thread, served by the
+// nested event loop of the check under test. Nothing leaves the machine.
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+class LocalHttpServer : public QObject {
+public:
+    // Listens on a free port of 127.0.0.1.
+    LocalHttpServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::accept);
+        m_server.listen(QHostAddress::LocalHost, 0);
+    }
+
+    // The answer to give: status 200 with body by default; silent: read the request, never answer.
+    void answer(int status, const QByteArray &body)
+    {
+        m_status = status;
+        m_body = body;
+        m_silent = false;
+    }
+    void stayQuiet() { m_silent = true; }
+
+    bool isListening() const { return m_server.isListening(); }
+    // "127.0.0.1:<port>", the host to ask.
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
+    // The head of every request received (request line and headers).
+    QList<QByteArray> requests() const { return m_requests; }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+        }
+    }
+    void serve(QTcpSocket *socket)
+    {
+        QByteArray &pending = m_pending[socket];
+        pending += socket->readAll();
+        const int end = pending.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        m_requests << pending.left(end);
+        pending.clear();
+        if (m_silent)
+            return;
+        socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Answer\r\nContent-Type: image/png\r\n"
+                      + "Content-Length: " + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n");
+        socket->write(m_body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+    QList<QByteArray> m_requests;
+    int m_status = 200;
+    QByteArray m_body;
+    bool m_silent = false;
+};

@@ -1,0 +1,183 @@
+// The update picture's download against a local server: what is stored, what is refused, and
+// that an older picture survives every failure.
+
+#include "maintenance/updatecheck.h"
+
+#include "localhttpserver.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QNetworkProxy>
+#include <QTemporaryDir>
+
+using namespace tarnwick;
+
+namespace {
+
+QGuiApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "maintenance_update_test";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication *app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto *a = new QGuiApplication(argc, argv);
+        // The local server is reached directly, whatever proxy the machine names.
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        return a;
+    }();
+    return *app;
+}
+
+QByteArray png(int w, int h)
+{
+    QImage picture(w, h, QImage::Format_ARGB32);
+    picture.fill(qRgba(30, 60, 90, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class UpdateCheckTest : public ::testing::Test {
+protected:
+    // Before the fixture's members: the server needs the application's event dispatcher.
+    static void SetUpTestSuite() { application(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_temp.isValid());
+        ASSERT_TRUE(m_server.isListening());
+    }
+    QUrl address() const { return updatePictureUrl(m_server.host(), QStringLiteral("093")); }
+    QString pictureFile() const { return m_temp.filePath(QStringLiteral("newversion_093.png")); }
+    void putOlderPicture()
+    {
+        QFile f(pictureFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(m_older);
+    }
+
+    QTemporaryDir m_temp;
+    LocalHttpServer m_server;
+    const QByteArray m_older = png(4, 4);
+};
+
+TEST_F(UpdateCheckTest, PictureIsStoredAndAskedForByVersion)
+{
+    const QByteArray banner = png(512, 202);
+    m_server.answer(200, banner);
+    putOlderPicture();
+    EXPECT_TRUE(fetchUpdatePicture(address(), pictureFile()));
+    EXPECT_EQ(readAll(pictureFile()), banner);
+    ASSERT_EQ(m_server.requests().size(), 1);
+    const QByteArray head = m_server.requests().first();
+    EXPECT_TRUE(head.startsWith("GET /tarnwick/newversion/newversion_093.png HTTP/1.1\r\n")) << head.constData();
+    EXPECT_TRUE(head.contains("\r\nUser-Agent: Mozilla Firefox")) << head.constData();
+}
+
+struct RefusedAnswer {
+    const char *name;
+    int status;
+    QByteArray body;
+};
+
+class RefusedAnswerTest : public UpdateCheckTest, public ::testing::WithParamInterface<RefusedAnswer> {};
+
+// Whatever the answer, only a real, header-sized picture replaces the one kept from before.
+TEST_P(RefusedAnswerTest, OlderPictureStays)
+{
+    m_server.answer(GetParam().status, GetParam().body);
+    putOlderPicture();
+    EXPECT_FALSE(fetchUpdatePicture(address(), pictureFile()));
+    EXPECT_EQ(readAll(pictureFile()), m_older);
+    EXPECT_EQ(m_server.requests().size(), 1);
+}
+
+const RefusedAnswer kRefused[] = {
+    {"empty", 200, QByteArray()},
+    {"not_a_picture", 200, QByteArray("<html>No news</html>")},
+    {"truncated_picture", 200, png(64, 64).left(60)},
+    {"picture_as_http_error", 404, png(64, 64)},
+    {"picture_behind_a_redirect", 302, png(64, 64)},
+    {"picture_too_wide", 200, png(kMaxUpdatePictureSide + 1, 2)},
+    {"too_many_bytes", 200, png(8, 8) + QByteArray(kMaxUpdatePictureBytes, '\0')},
+    {"other_format", 200, [] {
+         QByteArray bytes;
+         QBuffer buffer(&bytes);
+         buffer.open(QIODevice::WriteOnly);
+         QImage(8, 8, QImage::Format_RGB32).save(&buffer, "BMP");
+         return bytes;
+     }()},
+};
+INSTANTIATE_TEST_SUITE_P(Answers, RefusedAnswerTest, ::testing::ValuesIn(kRefused),
+                         [](const ::testing::TestParamInfo<RefusedAnswer> &info) { return info.param.name; });
+
+TEST_F(UpdateCheckTest, SilentServerTimesOutAndStoresNothing)
+{
+    m_server.stayQuiet();
+    EXPECT_FALSE(fetchUpdatePicture(address(), pictureFile(), 100));
+    EXPECT_FALSE(QFile::exists(pictureFile()));
+    EXPECT_EQ(m_server.requests().size(), 1);
+}
+
+TEST_F(UpdateCheckTest, NoServerKeepsTheOlderPicture)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();  // the port now refuses
+    putOlderPicture();
+    EXPECT_FALSE(fetchUpdatePicture(updatePictureUrl(host, QStringLiteral("093")), pictureFile()));
+    EXPECT_EQ(readAll(pictureFile()), m_older);
+}
+
+TEST_F(UpdateCheckTest, UnusableAddressOrFileAsksNothing)
+{
+    m_server.answer(200, png(8, 8));
+    EXPECT_FALSE(fetchUpdatePicture(QUrl(), pictureFile()));
+    EXPECT_FALSE(fetchUpdatePicture(QUrl(QStringLiteral("file:///etc/hostname")), pictureFile()));
+    EXPECT_FALSE(fetchUpdatePicture(address(), QString()));
+    EXPECT_TRUE(m_server.requests().isEmpty());
+    EXPECT_FALSE(QFile::exists(pictureFile()));
+}
+
+TEST_F(UpdateCheckTest, UnwritablePictureFileStoresNothing)
+{
+    m_server.answer(200, png(8, 8));
+    const QString inMissingFolder = m_temp.filePath(QStringLiteral("no/such/folder/newversion_093.png"));
+    EXPECT_FALSE(fetchUpdatePicture(address(), inMissingFolder));
+    EXPECT_FALSE(QFile::exists(inMissingFolder));
+}
+
+TEST(UpdateAddress, PictureAddress)
+{
+    EXPECT_EQ(updatePictureUrl(QStringLiteral("www.brindlecomb.example"), QStringLiteral("093")).toString(),
+              QStringLiteral("http://www.brindlecomb.example/tarnwick/newversion/newversion_093.png"));
+    EXPECT_FALSE(updatePictureUrl(QString(), QStringLiteral("093")).isValid());
+}
+
+TEST(UpdateAddress, HostSetting)
+{
+    application();
+    const QString build = QStringLiteral("www.brindlecomb.example");
+    qunsetenv("TARNWICK_UPDATE_HOST");
+    EXPECT_EQ(updateCheckHost(build), QString());  // no display: tests and scripted runs ask nobody
+    qputenv("TARNWICK_UPDATE_HOST", "127.0.0.1:8080");
+    EXPECT_EQ(updateCheckHost(build), QStringLiteral("127.0.0.1:8080"));
+    qputenv("TARNWICK_UPDATE_HOST", "");
+    EXPECT_EQ(updateCheckHost(build), QString());
+    qunsetenv("TARNWICK_UPDATE_HOST");
+}
+
+} // namespace
