@@ -4,6 +4,8 @@
 // up, the match counters of the last counting walk, and the flags of the pose last applied.
 // The pane paints and dispatches from them; the Pose Finder's browsing keeps them up to date.
 
+#include <dzmatrix3.h>
+
 namespace tarnwick {
 
 struct BrowseState {
@@ -15,6 +17,8 @@ struct BrowseState {
     bool keepUndo = true;            // false: the next application is undone at once
     bool mirrored = false;           // the current pose is applied mirrored
     bool referencePoseShown = false; // the reference pose is shown instead of the browsed pose
+    DzMatrix3 figureScale;           // world scales of the figure node and of its hip when the
+    DzMatrix3 hipScale;              // category was entered; each applied pose gets them back
 };
 
 // The one browse state of the plug-in.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <dztypes.h>
+
+class DzBone;
+class DzSkeleton;
+
+// Putting an indexed pose on the figure while browsing: the preset under the active locks and
+// the bone-translation setting, the figure kept where and how the user placed it, the whole
+// change one undo step.
+
+namespace tarnwick {
+
+// Applies index entry position to figure (with its hip bone) at t as one "tarnwick_stack" undo
+// step, which is reverted at once while the browse state's keep-undo flag is clear. A preset that
+// cannot be applied is dropped from the index (the index file is rewritten) and the reference
+// pose is applied instead; the position then names the entry that followed it (the first one when
+// it was the last, -1 when the index is now empty). Sets the current pose rank and the pose
+// applied flag and clears the crash marker. Nothing for a nullptr figure or hip.
+void applyIndexedPose(int position, DzSkeleton *figure, DzBone *hip, DzTime t);
+
+// After a pose was applied on the browse page: true when the figure's hip was moved or turned
+// since then, after taking the figure's placement again. False otherwise and before any pose.
+bool figureMovedTest(DzSkeleton *figure, DzTime t);
+
+// Turns the figure node's world rotation to the identity while the hip keeps its world rotation.
+void normalizeRootRotation(DzSkeleton *figure, DzBone *hip, DzTime t);
+
+} // namespace tarnwick

@@ -1,0 +1,161 @@
+#include "finder/browsecommands.h"
+
+#include "figure/figuredetect.h"
+#include "finder/browsing.h"
+#include "finder/facing.h"
+#include "finder/finderstate.h"
+#include "finder/poseindex.h"
+#include "finder/poselabel.h"
+#include "finder/poselocks.h"
+#include "finder/poseranks.h"
+#include "pane/browsestate.h"
+#include "pane/tarnwicksettings.h"
+#include "presets/mirroring.h"
+#include "presets/presetstate.h"
+#include "tools/optimizeediting.h"
+
+#include <dzapp.h>
+#include <dzbone.h>
+#include <dzmainwindow.h>
+#include <dzpane.h>
+#include <dzpanemgr.h>
+#include <dzscene.h>
+#include <dzscript.h>
+#include <dzskeleton.h>
+
+namespace tarnwick {
+
+namespace {
+
+bool hasCurrentPose()
+{
+    const int position = tarnwickSettings().browsePosition;
+    return position >= 0 && position < finderState().indexCount;
+}
+
+// Recount, then bring the first match at or after the position back (or forget the current match
+// number when there is nothing to browse).
+void recountAndRefresh()
+{
+    countMatches();
+    if (finderState().indexCount > 0)
+        refreshCurrentPose(true);
+    else
+        browseState().currentMatch = -1;
+}
+
+void copyActivePartsToReference()
+{
+    TarnwickSettings &s = tarnwickSettings();
+    s.referenceParts = s.activeParts;
+}
+
+} // namespace
+
+void toggleIncludeFemale()
+{
+    tarnwickSettings().includeFemale = !tarnwickSettings().includeFemale;
+    recountAndRefresh();
+}
+
+void toggleIncludeMale()
+{
+    tarnwickSettings().includeMale = !tarnwickSettings().includeMale;
+    recountAndRefresh();
+}
+
+void toggleRankInclusion(int bit)
+{
+    if (bit != kIncludeUnranked && bit != kIncludeFavorite && bit != kIncludeHidden && bit != kIncludeCustom)
+        return;
+    tarnwickSettings().rankMask ^= bit;
+    countMatches();
+    refreshCurrentPose(false);
+}
+
+void toggleSimilarityPart(int part)
+{
+    if (part < 0 || part >= kSimilarityParts)
+        return;
+    TarnwickSettings &s = tarnwickSettings();
+    s.activeParts[size_t(part)] = !s.activeParts[size_t(part)];
+    copyActivePartsToReference();
+    recountAndRefresh();
+}
+
+bool cyclePoseRank()
+{
+    if (anyPoseLockOn())
+        return false;
+    TarnwickSettings &s = tarnwickSettings();
+    if (!hasCurrentPose() || isCustomPose(s.browsePosition))
+        return true;
+    // A stored rank of 3 (custom) never reaches here, so the cycle stays within 0 to 2.
+    const int rank = (s.currentPoseRank + 1) % 3;
+    s.currentPoseRank = rank;
+    setRankOfKey(finderState().entries[size_t(s.browsePosition)].key, rank);
+    return true;
+}
+
+void toggleLock(int lock)
+{
+    if (lock < 0 || lock >= kLocks)
+        return;
+    TarnwickSettings &s = tarnwickSettings();
+    s.locks[size_t(lock)] = !s.locks[size_t(lock)];
+    browseState().mirrored = false;
+    if (lock <= 2)
+        copyActivePartsToReference();
+    browse(kBrowseCurrent, false, false);
+}
+
+void toggleMirroredPose()
+{
+    DzSkeleton *figure = selectedFigure();
+    if (!figure || !hasCurrentPose())
+        return;
+    refreshCurrentPose(false);
+    BrowseState &b = browseState();
+    b.mirrored = !b.mirrored;
+    DzBone *hip = figure->findBone(QStringLiteral("hip"));
+    if (!b.mirrored || !hip)
+        return;
+    moveHipTranslationToFigure(figure, hip, dzScene ? dzScene->getTime() : 0);
+    setPoseLockSwitch(setPoseLocks);
+    MirrorOptions options;
+    options.includeChildren = true;
+    options.lockParts = true;
+    options.includeFace = true;
+    options.wholeFigure = true;
+    applyMirroredPose(figure, options);
+    alignHipFacing(figure);
+}
+
+void browseToProductFolder()
+{
+    if (!hasCurrentPose())
+        return;
+    const QString p = nativeProductPath(finderState().entries[size_t(tarnwickSettings().browsePosition)].path);
+    const int slash = p.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        // The folder reaches the script as an argument: a path is data, never code.
+        DzScript script;
+        script.clear();
+        script.addLine(QStringLiteral("var oPaneMgr = MainWindow.getPaneMgr();"));
+        script.addLine(QStringLiteral("if (oPaneMgr)"));
+        script.addLine(QStringLiteral("{"));
+        script.addLine(QStringLiteral("   var oPane = oPaneMgr.findPane(\"DzContentLibraryPane\");"));
+        script.addLine(QStringLiteral("   if (oPane)"));
+        script.addLine(QStringLiteral("   {"));
+        script.addLine(QStringLiteral("      oPane.browseToNativeFolder(getArguments()[0]);"));
+        script.addLine(QStringLiteral("   }"));
+        script.addLine(QStringLiteral("}"));
+        script.execute(QVariantList() << p.left(slash));
+    }
+    DzMainWindow *mainWindow = dzApp ? dzApp->getInterface() : nullptr;
+    DzPaneMgr *paneMgr = mainWindow ? mainWindow->getPaneMgr() : nullptr;
+    if (DzPane *pane = paneMgr ? paneMgr->findPane(QStringLiteral("DzContentLibraryPane")) : nullptr)
+        pane->showPane();
+}
+
+} // namespace tarnwick
