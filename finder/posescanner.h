@@ -1,0 +1,38 @@
+#pragma once
+
+#include <dztypes.h>
+
+#include <QString>
+
+class DzBone;
+class DzSkeleton;
+
+// The pose library scanner: builds the pose index from every pose preset in the host's content
+// directories, measuring each one on the selected figure and keeping each distinct pose once.
+
+namespace tarnwick {
+
+// How a scan ended.
+enum class ScanOutcome {
+    NotRun,     // no content directory, or no Genesis 8 figure selected (after its warning)
+    Completed,  // the index was rebuilt and written, the ranks pruned
+    Cancelled,  // "Scanning aborted": the index is empty in memory, no file was written
+};
+
+// Rebuilds the pose index behind a cancellable progress dialog and ends with a message box.
+// Without content directories nothing happens; without a selected Genesis 8 figure an "Error"
+// warning is shown and the index is untouched. Otherwise the reference pose file is deleted, the
+// figure's body limits are released, the browse position becomes 0, and the figure ends fully
+// reset whatever the outcome; the undo stack gets no entries from the posing.
+ScanOutcome scanPoseLibrary();
+
+// Sets index entry i's path and identifies it (identifyPose), then takes its signature from the
+// figure as it stands at the scene's current time. The count is not changed. Does nothing for an
+// i outside the allocated index.
+void indexPoseFile(int i, const QString &path, DzSkeleton *figure);
+
+// Turns the figure node to the world identity while the hip keeps its world rotation at t.
+// Nothing happens when figure or hip is nullptr.
+void normalizeFigureRoot(DzSkeleton *figure, DzBone *hip, DzTime t);
+
+} // namespace tarnwick
