@@ -1,10 +1,13 @@
 #include "pane/commands.h"
 
 #include "figure/figuredetect.h"
+#include "finder/browsecommands.h"
+#include "finder/browsing.h"
 #include "finder/finderstate.h"
 #include "finder/geometrystate.h"
 #include "finder/poseranks.h"
 #include "pane/browsestate.h"
+#include "pane/hover.h"
 #include "pane/panestate.h"
 #include "pane/settingsfile.h"
 #include "pane/tarnwickrotorderdlg.h"
@@ -94,66 +97,77 @@ bool runSaveCustomPose() { return false; }
 bool runDeleteCustomPose() { return false; }
 bool runEnterCategory(int category)
 {
-    // Until the Pose Finder's browsing is part of the plug-in, entering a category opens the
-    // browse page on the stored position, with the first-time and selection checks, but neither
-    // poses the figure nor counts matches (the page then says no pose matched).
-    BrowseState &b = browseState();
-    b.lastRequestedCategory = category;
-    if (finderState().indexCount == 0) {
-        if (QMessageBox::question(nullptr, QStringLiteral("Tarnwick - Pose Finder Tool"),
-                                  QStringLiteral("Because this is the first time you are using this tool,\n"
-                                                 "inizialization is needed. It may take some time, but\n"
-                                                 "it can be stopped and done later. Proceed?"),
-                                  QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes)
-            runScanPoseLibrary();
-        return true;
-    }
-    if (b.currentCategory >= 0)
-        return true;
-    DzSkeleton *figure = selectedFigure();
-    if (!figure) {
-        QMessageBox::warning(nullptr, QStringLiteral("Error"), QStringLiteral("Please select a Genesis 8 figure first."),
-                             QMessageBox::Ok);
-        return true;
-    }
-    if (!figure->findBone(QStringLiteral("hip")))
-        return true;
-    b.poseApplied = false;
-    if (tarnwickSettings().browsePosition < 0)
-        tarnwickSettings().browsePosition = 0;
-    b.currentCategory = category;
+    if (enterCategory(category))
+        runScanPoseLibrary();
     return true;
 }
 
 bool runLeaveBrowsePage()
 {
     // Leaving the browse page needs nothing beyond the pane's own files and the ranks writer.
-    BrowseState &b = browseState();
-    b.currentCategory = -1;
-    b.poseApplied = false;
+    leaveBrowsePage();
     const DataFilePaths &f = paneState().files;
     writeSettingsFile(f.folder, f.settings);
-    writeRanks();
     return true;
 }
 
-bool runBrowse(int, bool, bool, bool &figureMoved)
+bool runBrowse(int step, bool skipProduct, bool countOnly, bool &figureMoved)
 {
-    figureMoved = false;
-    return false;
+    figureMoved = browse(step, skipProduct, countOnly);
+    return true;
 }
 
-bool runCountMatches() { return false; }
-bool runRefreshCurrentPose(bool) { return false; }
-bool runCyclePoseRank() { return false; }
-bool runBrowseToProductFolder() { return false; }
-bool runToggleIncludeFemale() { return false; }
-bool runToggleIncludeMale() { return false; }
-bool runToggleRankInclusion(int) { return false; }
-bool runToggleSimilarityPart(int) { return false; }
-bool runToggleMirroredPose() { return false; }
-bool runToggleLock(int) { return false; }
+bool runCountMatches()
+{
+    countMatches();
+    return true;
+}
+bool runRefreshCurrentPose(bool keepUndo)
+{
+    refreshCurrentPose(keepUndo);
+    return true;
+}
+bool runCyclePoseRank()
+{
+    if (!cyclePoseRank())
+        showMessage(QStringLiteral("ERROR\r\nRank cannot be changed if\r\npart of the pose is locked"));
+    return true;
+}
+bool runBrowseToProductFolder()
+{
+    browseToProductFolder();
+    return true;
+}
+bool runToggleIncludeFemale()
+{
+    toggleIncludeFemale();
+    return true;
+}
+bool runToggleIncludeMale()
+{
+    toggleIncludeMale();
+    return true;
+}
+bool runToggleRankInclusion(int bit)
+{
+    toggleRankInclusion(bit);
+    return true;
+}
+bool runToggleSimilarityPart(int part)
+{
+    toggleSimilarityPart(part);
+    return true;
+}
+bool runToggleMirroredPose()
+{
+    toggleMirroredPose();
+    return true;
+}
+bool runToggleLock(int lock)
+{
+    toggleLock(lock);
+    return true;
+}
 
 bool runSettingsDialog(std::array<bool, 5> &optionFlags) { return execSettingsDialog(optionFlags); }
 bool runPropOriginDialog(int &originChoice, float &nudge, DzRotationOrder &order)

@@ -317,7 +317,8 @@ TEST_F(DispatchTest, CategoryOpensTheBrowsePageForAFigure)
     addFigure();
     press(103);
     EXPECT_EQ(browseState().currentCategory, 3);
-    EXPECT_EQ(tarnwickSettings().browsePosition, 0);
+    // The one pose stands upright, so lying belly up matches nothing: no current pose.
+    EXPECT_EQ(tarnwickSettings().browsePosition, -1);
     EXPECT_EQ(statusLineText(), QStringLiteral("NO MATCHING POSES FOUND"));
 }
 
