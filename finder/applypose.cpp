@@ -10,6 +10,7 @@
 #include "finder/poseindex.h"
 #include "finder/poselocks.h"
 #include "finder/poseranks.h"
+#include "finder/posescanner.h"
 #include "pane/browsestate.h"
 #include "pane/crashmarker.h"
 #include "pane/tarnwicksettings.h"
@@ -66,15 +67,6 @@ void restorePlacement(DzSkeleton *figure, DzBone *hip, DzTime t)
 
 } // namespace
 
-void normalizeRootRotation(DzSkeleton *figure, DzBone *hip, DzTime t)
-{
-    if (!figure || !hip)
-        return;
-    const DzQuat hipRotation = hip->getWSRot(t);
-    figure->setWSRot(t, DzQuat());
-    hip->setWSRot(t, hipRotation);
-}
-
 void applyIndexedPose(int position, DzSkeleton *figure, DzBone *hip, DzTime t)
 {
     if (!figure || !hip)
@@ -91,7 +83,7 @@ void applyIndexedPose(int position, DzSkeleton *figure, DzBone *hip, DzTime t)
             applyPosePreset(referencePosePath(), true);
         setPoseLocks(figure, true);
         applyEntryOrFallback(position);
-        normalizeRootRotation(figure, hip, t);
+        normalizeFigureRoot(figure, hip, t);
         setPoseLocks(figure, false);
         restorePlacement(figure, hip, t);
         orientationSnapshot(figure, kSnapshotTake, t);

@@ -23,7 +23,4 @@ void applyIndexedPose(int position, DzSkeleton *figure, DzBone *hip, DzTime t);
 // since then, after taking the figure's placement again. False otherwise and before any pose.
 bool figureMovedTest(DzSkeleton *figure, DzTime t);
 
-// Turns the figure node's world rotation to the identity while the hip keeps its world rotation.
-void normalizeRootRotation(DzSkeleton *figure, DzBone *hip, DzTime t);
-
 } // namespace tarnwick
