@@ -1,8 +1,10 @@
 #include "finder/referencepose.h"
 
 #include "figure/figuredetect.h"
+#include "finder/browsing.h"
 #include "finder/finderstate.h"
 #include "finder/posepresetfile.h"
+#include "pane/browsestate.h"
 #include "presets/presetapplier.h"
 
 #include <dzapp.h>
@@ -77,6 +79,16 @@ bool showReferencePose()
     hip->setWSPos(t, hipPosition);
     hold.accept(QStringLiteral("tarnwick_stack"));
     return true;
+}
+
+void toggleReferencePoseShown(bool wasShown)
+{
+    if (wasShown) {
+        refreshCurrentPose(false);
+        return;
+    }
+    browseState().referencePoseShown = true;
+    browse(kBrowseCurrent, false, false);
 }
 
 } // namespace tarnwick

@@ -28,4 +28,10 @@ bool memorizeReferencePose();
 // figure with a "hip" bone is selected.
 bool showReferencePose();
 
+// "Toggle REFERENCE POSE" on the browse page. wasShown is the reference pose shown flag as it was
+// before this press (every press clears it). When it was set, the browsed pose comes back;
+// otherwise the flag is set and the current pose's slot is applied with the reference pose in
+// place of its preset, under the locks and placement rules of browsing, until the next press.
+void toggleReferencePoseShown(bool wasShown);
+
 } // namespace tarnwick
