@@ -6,6 +6,7 @@
 #include "finder/finderstate.h"
 #include "finder/geometrystate.h"
 #include "finder/poseranks.h"
+#include "finder/posescanner.h"
 #include "pane/browsestate.h"
 #include "pane/hover.h"
 #include "pane/panestate.h"
@@ -92,7 +93,11 @@ bool runPatchProducts(bool &patched)
     return false;
 }
 
-bool runScanPoseLibrary() { return false; }
+bool runScanPoseLibrary()
+{
+    scanPoseLibrary();
+    return true;
+}
 bool runSaveCustomPose() { return false; }
 bool runDeleteCustomPose() { return false; }
 bool runEnterCategory(int category)
