@@ -3,12 +3,18 @@
 #include "figure/figuredetect.h"
 #include "finder/browsecommands.h"
 #include "finder/browsing.h"
+#include "finder/customposes.h"
 #include "finder/finderstate.h"
 #include "finder/geometrystate.h"
 #include "finder/poseranks.h"
+#include "finder/referencepose.h"
 #include "finder/posescanner.h"
+#include "maintenance/productpatch.h"
+#include "maintenance/updatecheck.h"
 #include "pane/browsestate.h"
 #include "pane/hover.h"
+#include "pane/dztarnwickpane.h"
+#include "pane/infobanner.h"
 #include "pane/panestate.h"
 #include "pane/settingsfile.h"
 #include "pane/tarnwickrotorderdlg.h"
@@ -26,15 +32,31 @@
 #include <dzskeleton.h>
 
 #include <QMessageBox>
+#include <QTimer>
 
 // Commands whose subsystem is not part of the plug-in yet return false here; each connects by
 // calling its operation and returning true.
 
 namespace tarnwick {
 
-bool runMemorizeReferencePose() { return false; }
-bool runShowReferencePose() { return false; }
-bool runToggleReferencePoseShown(bool) { return false; }
+bool runMemorizeReferencePose()
+{
+    if (memorizeReferencePose())
+        showMessage(QStringLiteral("\r\n\r\nReference Pose memorized\r\n\r\n"));
+    return true;
+}
+bool runShowReferencePose()
+{
+    // Shown also when the file was missing or unreadable: the figure then holds the reset pose.
+    if (showReferencePose())
+        showMessage(QStringLiteral("\r\nReference Pose shown\r\nUse 'undo' revert\r\nto current pose\r\n"));
+    return true;
+}
+bool runToggleReferencePoseShown(bool wasShown)
+{
+    toggleReferencePoseShown(wasShown);
+    return true;
+}
 
 bool runResetFigurePose(DzSkeleton *figure, int button, DzTime t)
 {
@@ -89,8 +111,8 @@ bool runBakePose(DzSkeleton *figure, int button, DzTime t)
 
 bool runPatchProducts(bool &patched)
 {
-    patched = false;
-    return false;
+    patched = patchProducts();
+    return true;
 }
 
 bool runScanPoseLibrary()
@@ -98,8 +120,16 @@ bool runScanPoseLibrary()
     scanPoseLibrary();
     return true;
 }
-bool runSaveCustomPose() { return false; }
-bool runDeleteCustomPose() { return false; }
+bool runSaveCustomPose()
+{
+    saveCustomPose();
+    return true;
+}
+bool runDeleteCustomPose()
+{
+    deleteCustomPose();
+    return true;
+}
 bool runEnterCategory(int category)
 {
     if (enterCategory(category))
@@ -181,6 +211,17 @@ bool runPropOriginDialog(int &originChoice, float &nudge, DzRotationOrder &order
 }
 
 void prepareCategoryOrientations() { initPoseGeometry(); }
-void runUpdateCheck() {}
+void runUpdateCheck()
+{
+    if (tarnwickSettings().doNotNotifyUpdates)
+        return;
+    // Without a host to ask (tests and scripted runs) there is no check and no banner cycle.
+    const QString host = updateCheckHost(makerWebSite());
+    if (host.isEmpty())
+        return;
+    fetchUpdatePicture(updatePictureUrl(host, versionCode()), infoBannerFile());
+    if (DzTarnwickPane *pane = paneState().pane)
+        pane->infoBannerTimer()->start(kBannerFirstShowMs);
+}
 
 } // namespace tarnwick

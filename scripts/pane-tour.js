@@ -63,9 +63,11 @@ function tour(w, h) {
     move(pickerCell(1));
     handle.grab(renders + "picker_" + name + ".png");
 
-    // The browse page on the stand-in pose.
-    click(pickerCell(1));
-    check(handle.status() == "NO MATCHING POSES FOUND", "browse page status (got '" + handle.status() + "')");
+    // The browse page on the stand-in pose, applied to the figure under "all poses".
+    click(pickerCell(0));
+    check(/1 of 1$/.test(handle.status()), "browse page status (got '" + handle.status() + "')");
+    check(Math.abs(figure.findBone("lThighBend").getXRotControl().getValue() + 90) < 0.01,
+          "the stand-in pose is applied to the figure");
     move(productButton());
     check(handle.info() == "Browse to the product's folder\r\n\r\nThis is a pose PAIR product (F+F)",
           "help of the product folder button (got '" + handle.info() + "')");

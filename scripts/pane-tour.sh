@@ -7,7 +7,7 @@
 # With a BUILD_DIR that already holds the studio nothing is built; without one the project is set
 # up and built in build/. The pictures land in OUT_DIR (default: a fresh temporary folder, named
 # at the end). The browse page shows a stand-in pose: a one-entry pose index written here before
-# the studio starts, since the pane reads its index when it is made.
+# the studio starts (the pane reads its index when it is made), browsed under "all poses".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-}"
@@ -37,7 +37,11 @@ le32() {
 }
 folder="$work/data/KWEN/Tarnwick"
 mkdir -p "$folder" "$work/TourStudio/temp"
-pose="/stand-in/data/KWEN/poses/003/027F1a.duf"
+# The stand-in is a real preset (the sample chair pose) filed as one of the maker's products, so
+# browsing can apply it and the label and product help have a maker pose to describe.
+pose="$work/content/data/KWEN/poses/003/027F1a.duf"
+mkdir -p "$(dirname "$pose")"
+cp "$root/samples/content/People/Genesis 8 Female/Poses/Tarnwick Samples/Sit 01 Chair.duf" "$pose"
 {
   le32 1; le32 1                                  # version, one entry
   le32 ${#pose}; printf '%s' "$pose"              # path

@@ -171,6 +171,7 @@ const HoldCase kHolds[] = {
     {"bake_middle_click", 8, kMiddle, Pick::Figure, false},
     {"reset_without_selection", 2, kLeft, Pick::Nothing, false},
     {"reference_pose", 0, kLeft, Pick::Figure, false},
+    {"reference_pose_shown", 0, kRight, Pick::Figure, true},
     {"picker", 1, kLeft, Pick::Figure, false},
     {"blank", 10, kLeft, Pick::Figure, false},
 };
@@ -240,7 +241,24 @@ TEST_F(DispatchTest, SaveAndSettingsEndWithAnEmptyText)
         press(region);
         EXPECT_EQ(paneState().toolTipText, QString()) << region;
     }
-    EXPECT_TRUE(DzDialogAnswers::log().isEmpty());  // no main window: no settings dialog
+    // Saving without a figure warns; with no main window there is no settings dialog.
+    EXPECT_EQ(DzDialogAnswers::log().size(), 1);
+    EXPECT_EQ(lastDialog(), QStringLiteral("warning|Error|Please select a Genesis 8 figure first."));
+}
+
+TEST_F(DispatchTest, ReferencePoseButtonMemorizesAndShows)
+{
+    addFigure();
+    press(0, kLeft);
+    EXPECT_EQ(paneState().toolTipText, QStringLiteral("\r\n\r\nReference Pose memorized\r\n\r\n"));
+    EXPECT_TRUE(QFile::exists(dataFolder() + QStringLiteral("reference.duf")));
+    press(0, kRight);
+    EXPECT_EQ(paneState().toolTipText, QStringLiteral("\r\nReference Pose shown\r\nUse 'undo' revert\r\nto current pose\r\n"));
+    DzDialogAnswers::queue(QStringLiteral("No"));
+    paneState().toolTipText.clear();
+    press(0, kLeft);
+    EXPECT_EQ(lastDialog().section(QLatin1Char('|'), 0, 1), QStringLiteral("question|Tarnwick"));
+    EXPECT_NE(paneState().toolTipText, QStringLiteral("\r\n\r\nReference Pose memorized\r\n\r\n"));
 }
 
 TEST_F(DispatchTest, OtherPressesEndWithTheHoverUpdate)
