@@ -2,6 +2,7 @@
 
 #include "figure/bonetables.h"
 #include "figure/figuredetect.h"
+#include "figure/zerotest.h"
 
 #include <dzbone.h>
 #include <dzfloatproperty.h>
@@ -9,18 +10,13 @@
 #include <dzobject.h>
 #include <dzskeleton.h>
 
-#include <cmath>
-
 namespace tarnwick {
 
 namespace {
 
-// Values at most this large count as zero (the single-precision epsilon, 2^-23).
-constexpr double kZeroThreshold = 1.1920928955078125e-07;
-
 void zeroIfSet(DzFloatProperty *channel, DzTime t)
 {
-    if (channel && std::fabs(double(channel->getValue(t))) > kZeroThreshold)
+    if (channel && !isNearZero(channel->getValue(t)))
         channel->setValue(t, 0.0f);
 }
 

@@ -4,6 +4,7 @@
 #include "figure/figuredetect.h"
 #include "figure/nametests.h"
 #include "figure/nodetests.h"
+#include "figure/zerotest.h"
 #include "presets/posecontrol.h"
 #include "presets/posereset.h"
 #include "tools/posesnapshot.h"
@@ -17,15 +18,12 @@
 
 #include <QStringList>
 
-#include <cmath>
 #include <initializer_list>
 
 namespace tarnwick {
 
 namespace {
 
-// Values at most this large count as zero (the single-precision epsilon, 2^-23).
-constexpr double kZeroThreshold = 1.1920928955078125e-07;
 // The longest chain of driving controls followed (the host cuts link loops at the same length).
 constexpr int kMaxDriverDepth = 32;
 
@@ -80,7 +78,7 @@ const Correctives kCorrectives[] = {
 // Sets the property to 0 at t: always with force, else only when its value is not already zero.
 void zero(DzFloatProperty *property, DzTime t, bool force)
 {
-    if (force || std::fabs(double(property->getValue(t))) > kZeroThreshold)
+    if (force || !isNearZero(property->getValue(t)))
         property->setValue(t, 0.0f);
 }
 

@@ -1,19 +1,17 @@
 #include "tools/proporigin.h"
 
+#include "figure/zerotest.h"
+
 #include <dzfloatproperty.h>
 #include <dznode.h>
 #include <dzscene.h>
 #include <dztimerange.h>
 
-#include <cmath>
 #include <vector>
 
 namespace tarnwick {
 
 namespace {
-
-// A magnitude at most this counts as zero.
-constexpr double kZero = 1.1920928955078125e-07;
 
 // The node's world transform at one time, as the operation stores it before changing anything.
 struct FramePlacement {
@@ -49,7 +47,7 @@ DzVec3 worldCenterOrigin(const FramePlacement &p, const DzVec3 &o)
     const DzVec3 local = p.rotation.inverse().multVec(w);
     DzVec3 q = o;
     for (int k = 0; k < 3; ++k) {
-        if (std::fabs(p.scale[k]) > kZero)
+        if (!isNearZero(p.scale[k]))
             q[k] = -(local[k] / p.scale[k]);
     }
     return q;
