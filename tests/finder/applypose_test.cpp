@@ -4,6 +4,7 @@
 #include "finder/referencepose.h"
 #include "finder/browsing.h"
 #include "finder/poseindex.h"
+#include "finder/poselocks.h"
 
 #include <dzcontentlibrarypane.h>
 #include <dzmainwindow.h>
@@ -63,6 +64,46 @@ INSTANTIATE_TEST_SUITE_P(Browse, LockTest,
                                            LockCase{"Expression", 3, "lEye", "lShin"},
                                            LockCase{"LeftHand", 4, "lHand", "rHand"},
                                            LockCase{"RightHand", 5, "rHand", "lHand"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct LockCoverCase {
+    const char *name;
+    int lock;
+    const char *bone;
+    bool rotationLocked;
+    bool translationLocked;
+};
+
+class LockCoverTest : public BrowseTest, public ::testing::WithParamInterface<LockCoverCase> {};
+
+// Which channels each lock holds while a pose goes on: the hip keeps its translation free under
+// the body locks, so a pose that moves the hip still moves it.
+TEST_P(LockCoverTest, LocksTheChannelsOfItsBones)
+{
+    const LockCoverCase &c = GetParam();
+    DzBone *b = bone(QString::fromLatin1(c.bone));
+    ASSERT_NE(b, nullptr);
+    tarnwickSettings().locks[size_t(c.lock)] = true;
+    setPoseLocks(m_figure, true);
+    EXPECT_EQ(b->getXRotControl()->isLocked(), c.rotationLocked);
+    EXPECT_EQ(b->getZRotControl()->isLocked(), c.rotationLocked);
+    EXPECT_EQ(b->getXPosControl()->isLocked(), c.translationLocked);
+    EXPECT_EQ(b->getZPosControl()->isLocked(), c.translationLocked);
+    setPoseLocks(m_figure, false);
+    EXPECT_FALSE(b->getXRotControl()->isLocked());
+    EXPECT_FALSE(b->getXPosControl()->isLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Browse, LockCoverTest,
+                         ::testing::Values(LockCoverCase{"UpperBodyHip", 0, "hip", true, false},
+                                           LockCoverCase{"LowerBodyHip", 1, "hip", true, false},
+                                           LockCoverCase{"UpperBodyNeck", 0, "neckUpper", true, true},
+                                           LockCoverCase{"UpperBodyLeavesPelvis", 0, "pelvis", false, false},
+                                           LockCoverCase{"LowerBodyPelvis", 1, "pelvis", true, true},
+                                           LockCoverCase{"FeetToe", 2, "rSmallToe4_2", true, true},
+                                           LockCoverCase{"FeetLeaveShin", 2, "lShin", false, false},
+                                           LockCoverCase{"RightHandPinky", 5, "rPinky3", true, true},
+                                           LockCoverCase{"RightHandLeavesLeft", 5, "lPinky3", false, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BrowseTest, TheMirroredPoseTogglesBackToTheBrowsedOne)
