@@ -7,6 +7,7 @@
 #include <dzscene.h>
 #include <dztimerange.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace tarnwick {
@@ -64,14 +65,16 @@ DzVec3 objectCenterOrigin(DzNode *node, const DzVec3 &o)
     return box.getMin() + (box.getMax() - box.getMin()) * 0.5f;
 }
 
-// With a new origin, each frame's centre point moves by its own rotation and scale of the offset,
-// which a translation channel without keys cannot hold: give it keys of its current value at the
-// frames first.
-void keyStaticTranslations(DzNode *node, const std::vector<FramePlacement> &frames)
+// A channel without keys holds one value for every frame, while the frames may each need their
+// own once the channels are solved anew: give each such channel keys of its current value at the
+// frames first. Rotation channels need it under a new rotation order when only some of them are
+// keyed (with none keyed the local rotation is one for all frames); translation channels under
+// a new origin, whose offset each frame turns and scales its own way.
+void keyStaticChannels(std::initializer_list<DzFloatProperty *> channels, const std::vector<FramePlacement> &frames)
 {
     if (frames.size() < 2)
         return;
-    for (DzFloatProperty *channel : {node->getXPosControl(), node->getYPosControl(), node->getZPosControl()}) {
+    for (DzFloatProperty *channel : channels) {
         if (channel->hasKeys())
             continue;
         const float value = channel->getValue(0);
@@ -122,6 +125,9 @@ void optimizePropOrigin(DzNode *node, int choice, DzRotationOrder order, float n
 
     // A new rotation order composes the same channel values differently: solve them again so
     // the orientation stays.
+    DzFloatProperty *rx = node->getXRotControl(), *ry = node->getYRotControl(), *rz = node->getZRotControl();
+    if (order != node->getRotationOrder() && (rx->hasKeys() || ry->hasKeys() || rz->hasKeys()))
+        keyStaticChannels({rx, ry, rz}, frames);
     node->setRotationOrder(order);
     for (const FramePlacement &f : frames)
         node->setWSRot(f.time, f.rotation);
@@ -138,7 +144,7 @@ void optimizePropOrigin(DzNode *node, int choice, DzRotationOrder order, float n
     // The node has one origin for all frames: set it once, then move each frame's centre point
     // by the offset of the new origin so that the geometry stays.
     if (q != o)
-        keyStaticTranslations(node, frames);
+        keyStaticChannels({node->getXPosControl(), node->getYPosControl(), node->getZPosControl()}, frames);
     node->setOrigin(q, true);
     for (const FramePlacement &f : frames) {
         const DzVec3 d = scaled(q - o, f.scale);

@@ -30,7 +30,8 @@ bool hasKeyInFrame(const DzNode *node, int frame);
 // and its geometry stay where they were at every keyed frame of the animation range, or at the
 // scene's current time when no frame of the range is keyed. When the origin moves and there are
 // several keyed frames, translation channels without keys get keys there, since each frame may
-// need its own position.
+// need its own position; so do the unkeyed rotation channels of a partly keyed rotation under a
+// new order.
 // "Current world center" takes the point at the world origin at the last keyed frame; an axis of
 // zero world scale keeps its origin coordinate. "Object center" of a node without geometry keeps
 // the origin. nullptr, or no scene: nothing.

@@ -204,6 +204,25 @@ TEST_F(PropOriginTest, StaticTranslationGetsKeysOnlyWhenTheOriginMoves)
     expectSame(corners(10 * kStep), at10, "frame 10");
 }
 
+// Only one rotation channel keyed: under a new order the static channels need their own value at
+// each keyed frame, or the last frame's solve would turn the prop at the others.
+TEST_F(PropOriginTest, PartlyKeyedRotationKeepsItsOrientationAtEveryFrame)
+{
+    key(m_prop->getXRotControl(), 0, 10.0f);
+    key(m_prop->getXRotControl(), 10, -60.0f);
+    m_prop->getYRotControl()->setValue(0, 35.0f);
+    m_prop->getZRotControl()->setValue(0, -20.0f);
+    const DzQuat rot0 = m_prop->getWSRot(0), rot10 = m_prop->getWSRot(10 * kStep);
+    const std::vector<DzVec3> at0 = corners(0), at10 = corners(10 * kStep);
+
+    tarnwick::optimizePropOrigin(m_prop, tarnwick::kOriginNoChange, DzRotationOrder::ZYX, 0.5f);
+
+    EXPECT_TRUE(m_prop->getWSRot(0).isClose(rot0, 1e-5));
+    EXPECT_TRUE(m_prop->getWSRot(10 * kStep).isClose(rot10, 1e-5));
+    expectSame(corners(0), at0, "frame 0");
+    expectSame(corners(10 * kStep), at10, "frame 10");
+}
+
 TEST_F(PropOriginTest, UnkeyedPropIsWorkedOnAtTheCurrentTime)
 {
     m_prop->getXRotControl()->setValue(0, 25.0f);
