@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLibrary>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScriptEngine>
 #include <QTemporaryDir>
 
@@ -202,7 +203,15 @@ TEST_F(PluginEntryTest, AboutActionOpensTheAboutBoxFromThePaneOptionMenu)
     EXPECT_EQ(action->getDescription(), QString());
     EXPECT_EQ(action->getDefaultMenuPath(), QStringLiteral("DzTarnwickPane::"));
 
+    // The box carries the plug-in's icon, decoded from the library's own resources.
+    QSize iconSize;
+    DzDialogAnswers::queueHandler([&iconSize](QDialog *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d))
+            iconSize = box->iconPixmap().size();
+        return QStringLiteral("OK");
+    });
     action->trigger();
+    EXPECT_EQ(iconSize, QSize(64, 64));
     const QList<DzDialogAnswers::Entry> log = DzDialogAnswers::log();
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0].title, QStringLiteral("About Tarnwick plugin"));
