@@ -148,7 +148,9 @@ void DzProgress::finish()
     m_finished = true;
     record().finished = true;
     if (m_dialog) {
-        m_dialog->close();
+        // Hidden, not closed: closing a progress dialog counts as its cancel button.
+        QObject::disconnect(m_dialog, nullptr, this, nullptr);
+        m_dialog->hide();
         m_dialog->deleteLater();
     } else {
         std::fprintf(stderr, "%s %s\n", qPrintable(m_info), m_cancelled ? "cancelled" : "done");

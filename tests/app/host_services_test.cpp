@@ -146,6 +146,19 @@ TEST_F(HostServicesTest, ProgressIsADialogWhenThereIsAMainWindow)
     EXPECT_TRUE(DzProgress::log().value(0).finished);
 }
 
+// Closing the dialog at the end is not the user's cancel button: a finished run stays uncancelled.
+TEST_F(HostServicesTest, AProgressDialogRunThatFinishesIsNotCancelled)
+{
+    DzMainWindow window;
+    DzProgress p(QStringLiteral("Scanning..."), 10, true);
+    p.step(10);
+    p.finish();
+    EXPECT_FALSE(p.isCancelled());
+    ASSERT_EQ(DzProgress::log().size(), 1);
+    EXPECT_TRUE(DzProgress::log()[0].finished);
+    EXPECT_FALSE(DzProgress::log()[0].cancelled);
+}
+
 TEST_F(HostServicesTest, ClearingTheLogDuringARunIsHarmless)
 {
     DzProgress p(QStringLiteral("a"), 10, true);
