@@ -31,7 +31,7 @@ var SITTING = 1, ALL_POSES = 0;
 var browseRegions = {
     previous: [84, 470], next: [430, 470], back: [270, 988], mirror: [354, 295], rank: [450, 295],
     lockLeftHand: [354, 645], referencePose: [258, 295],
-    unranked: [178, 372], favorite: [234, 372], hidden: [286, 372], custom: [342, 372],
+    unranked: [178, 372], favorite: [234, 372], hidden: [286, 372],
 };
 function click(p, button) { pane.click(p[0], p[1], button || 1); App.processEvents(); }
 function press(name, button) { click(browseRegions[name], button); }
@@ -60,8 +60,9 @@ function poseKey() {
     return key.join(",");
 }
 function thighsBentForward() { return rot("lThighBend", 0) < -45 && rot("rThighBend", 0) < -45; }
-function counter(re) {
-    var m = re.exec(status());
+// [number, matches] of the browse counter, null when it numbers no pose.
+function counter() {
+    var m = /^(?:MATCHING )?POSE (\d+) of (\d+)$/.exec(status());
     return m ? [parseInt(m[1], 10), parseInt(m[2], 10)] : null;
 }
 function shoot(name) {
@@ -79,7 +80,7 @@ function nextUntil(test, total) {
 }
 function enterFromPicker(k) {
     click(category(k));
-    return counter(/^(?:MATCHING )?POSE (\d+) of (\d+)$/);
+    return counter();
 }
 
 click(mainCell(1)); // Pose Finder: the picker
@@ -157,13 +158,13 @@ if (!restarted) {
     pane.move(browseRegions.rank[0], browseRegions.rank[1]);
     check(pane.info().indexOf("Current Pose Rank\r\nFavorite") == 0, "the favorite is still ranked Favorite");
     press("unranked");
-    check(/^MATCHING POSE \d+ of /.test(status()) && counter(/^MATCHING POSE (\d+) of (\d+)$/)[1] == matches,
+    check(/^MATCHING POSE \d+ of /.test(status()) && counter()[1] == matches,
           "all sitting poses again (" + status() + ")");
     press("back");
 
     // Mirror: under all poses, Point Left mirrored points with the right arm.
     enterFromPicker(ALL_POSES);
-    var all = counter(/^POSE (\d+) of (\d+)$/);
+    var all = counter();
     check(all != null && all[1] == indexed, "all poses counts every indexed pose (" + status() + ")");
     var pointsLeft = function () { return near(rot("lShldrBend", 2), 85) && near(rot("rShldrBend", 2), 0); };
     check(nextUntil(pointsLeft, indexed), "Point Left is among all poses");
@@ -235,7 +236,7 @@ if (!restarted) {
     check(pane.info() == "", "no message confirms the save");
     click(mainCell(1));
     enterFromPicker(ALL_POSES);
-    all = counter(/^POSE (\d+) of (\d+)$/);
+    all = counter();
     check(all != null && all[1] == indexed + 1, "the custom pose is one more pose (" + status() + ")");
     press("unranked");
     press("favorite");
@@ -246,7 +247,7 @@ if (!restarted) {
     press("unranked");
     press("favorite");
     press("hidden");
-    all = counter(/^POSE (\d+) of (\d+)$/);
+    all = counter();
     check(all != null && all[1] == indexed + 1, "every pose again (" + status() + ")");
     press("back");
     press("back");
@@ -267,7 +268,7 @@ if (!restarted) {
     press("unranked");
     press("back");
     enterFromPicker(ALL_POSES);
-    var all2 = counter(/^POSE (\d+) of (\d+)$/);
+    var all2 = counter();
     check(all2 != null && all2[1] == indexedBefore + 1, "the index with the custom pose is kept (" + status() + ")");
     shoot("restarted");
     press("back");
