@@ -11,9 +11,9 @@
 #include "finder/poselocks.h"
 #include "finder/poseranks.h"
 #include "finder/posescanner.h"
-#include "pane/browsestate.h"
-#include "pane/crashmarker.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/browsestate.h"
+#include "finder/crashmarker.h"
+#include "finder/tarnwicksettings.h"
 #include "presets/presetapplier.h"
 #include "tools/bonetranslations.h"
 

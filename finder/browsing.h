@@ -2,8 +2,8 @@
 
 // Browsing the pose index on the browse page: entering and leaving a category and the walk that
 // finds and applies the next pose passing the filters (figure sex, rank, pose-pair products and
-// the category's similarity test). The state lives in browseState() (pane/browsestate.h) and,
-// where it persists, in tarnwickSettings() (pane/tarnwicksettings.h).
+// the category's similarity test). The state lives in browseState() (finder/browsestate.h) and,
+// where it persists, in tarnwickSettings() (finder/tarnwicksettings.h).
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 #include "finder/finderstate.h"
 #include "finder/geometrystate.h"
 #include "finder/posesignature.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 #include "finder/poselabel.h"
 #include "finder/posepresetfile.h"
 #include "finder/posescanner.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 
 #include <dzapp.h>
 #include <dzscene.h>

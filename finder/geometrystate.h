@@ -9,8 +9,8 @@
 // The Pose Finder's geometry state, all in one place: the body orientations it knows, the
 // candidate hip orientations and part templates of the current category, and where and how the
 // figure stood when its placement was last taken. The active and reference similarity parts are
-// persistent settings and live in the settings record (pane/tarnwicksettings.h); the category last
-// requested lives in the browse state (pane/browsestate.h).
+// persistent settings and live in the settings record (finder/tarnwicksettings.h); the category last
+// requested lives in the browse state (finder/browsestate.h).
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 #include "finder/categories.h"
 #include "finder/facing.h"
 #include "finder/geometrystate.h"
-#include "pane/browsestate.h"
+#include "finder/browsestate.h"
 
 #include <dzskeleton.h>
 

@@ -3,7 +3,7 @@
 #include "figure/bonetables.h"
 #include "figure/figuredetect.h"
 #include "figure/nametests.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 #include "tools/bonetranslations.h"
 
 #include <dzbone.h>

@@ -6,7 +6,7 @@
 #include "finder/poseindex.h"
 #include "finder/poseranks.h"
 #include "finder/posesignature.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 #include "presets/posereset.h"
 #include "presets/presetapplier.h"
 #include "presets/presetloader.h"

@@ -4,7 +4,7 @@
 #include "finder/browsing.h"
 #include "finder/finderstate.h"
 #include "finder/posepresetfile.h"
-#include "pane/browsestate.h"
+#include "finder/browsestate.h"
 #include "presets/presetapplier.h"
 
 #include <dzapp.h>

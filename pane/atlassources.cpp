@@ -1,7 +1,7 @@
 #include "pane/atlassources.h"
 
-#include "pane/browsestate.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/browsestate.h"
+#include "finder/tarnwicksettings.h"
 
 namespace tarnwick {
 

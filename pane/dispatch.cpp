@@ -1,7 +1,7 @@
 #include "pane/dispatch.h"
 
 #include "figure/figuredetect.h"
-#include "pane/browsestate.h"
+#include "finder/browsestate.h"
 #include "pane/commands.h"
 #include "pane/hover.h"
 #include "pane/infobanner.h"
@@ -10,7 +10,7 @@
 #include "pane/panepainter.h"
 #include "pane/panestate.h"
 #include "pane/settingsfile.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 
 #include <dzapp.h>
 #include <dznode.h>

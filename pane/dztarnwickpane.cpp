@@ -3,7 +3,7 @@
 #include "figure/bonetables.h"
 #include "finder/finderstate.h"
 #include "pane/commands.h"
-#include "pane/crashmarker.h"
+#include "finder/crashmarker.h"
 #include "pane/dispatch.h"
 #include "pane/hover.h"
 #include "pane/panelifecycle.h"

@@ -2,9 +2,9 @@
 
 #include "finder/finderstate.h"
 #include "finder/poselabel.h"
-#include "pane/browsestate.h"
+#include "finder/browsestate.h"
 #include "pane/layout.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 
 namespace tarnwick {
 

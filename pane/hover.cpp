@@ -1,11 +1,11 @@
 #include "pane/hover.h"
 
-#include "pane/browsestate.h"
+#include "finder/browsestate.h"
 #include "pane/dztarnwickpane.h"
 #include "pane/helptexts.h"
 #include "pane/layout.h"
 #include "pane/panestate.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 
 #include <QTimer>
 

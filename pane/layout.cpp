@@ -1,8 +1,8 @@
 #include "pane/layout.h"
 
-#include "pane/browsestate.h"
+#include "finder/browsestate.h"
 #include "pane/panestate.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 
 namespace tarnwick {
 

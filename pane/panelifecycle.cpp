@@ -3,12 +3,12 @@
 #include "finder/finderstate.h"
 #include "finder/poseindex.h"
 #include "finder/poseranks.h"
-#include "pane/browsestate.h"
-#include "pane/crashmarker.h"
+#include "finder/browsestate.h"
+#include "finder/crashmarker.h"
 #include "pane/panestate.h"
 #include "pane/pictures.h"
 #include "pane/settingsfile.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 
 #include <dzaction.h>
 #include <dzactionmgr.h>

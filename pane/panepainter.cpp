@@ -3,12 +3,12 @@
 #include "finder/finderstate.h"
 #include "finder/poselabel.h"
 #include "pane/atlassources.h"
-#include "pane/browsestate.h"
+#include "finder/browsestate.h"
 #include "pane/fittedtext.h"
 #include "pane/infobanner.h"
 #include "pane/layout.h"
 #include "pane/panestate.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The settings file: the little-endian record of TarnwickSettings (pane/tarnwicksettings.h).
+// The settings file: the little-endian record of TarnwickSettings (finder/tarnwicksettings.h).
 // Version 3, as written, is 58 bytes: version (int32); 10 active similarity parts (uint8);
 // include female, include male (uint8); current pose rank (int32); 6 locks (uint8); 10 reference
 // similarity parts (uint8); rank inclusion mask, prop origin choice (int32); translation nudge
@@ -8,7 +8,7 @@
 // ignore pose-pair products, do not notify (uint8); a reserved byte written as 1; browse position
 // (int32). Version 1 lacks the include flags and the locks, version 2 the locks.
 
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 
 #include <QByteArray>
 #include <QString>

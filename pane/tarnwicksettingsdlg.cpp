@@ -1,6 +1,6 @@
 #include "pane/tarnwicksettingsdlg.h"
 
-#include "pane/browsestate.h"
+#include "finder/browsestate.h"
 
 #include <dzapp.h>
 #include <dzmainwindow.h>

@@ -2,11 +2,11 @@
 // a pane-sized picture, at the layout's own size and at the largest size the artwork is made for.
 
 #include "finder/finderstate.h"
-#include "pane/browsestate.h"
+#include "finder/browsestate.h"
 #include "pane/panepainter.h"
 #include "pane/panestate.h"
 #include "pane/pictures.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,9 +8,9 @@
 #include "finder/finderstate.h"
 #include "finder/geometrystate.h"
 #include "finder/posesignature.h"
-#include "pane/browsestate.h"
-#include "pane/crashmarker.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/browsestate.h"
+#include "finder/crashmarker.h"
+#include "finder/tarnwicksettings.h"
 #include "presets/presetstate.h"
 #include "presets/presetwriter.h"
 

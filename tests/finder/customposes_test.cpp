@@ -3,7 +3,7 @@
 #include "finder/poseindex.h"
 #include "finder/poseranks.h"
 #include "libraryfixture.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 
 namespace {
 

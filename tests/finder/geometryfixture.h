@@ -6,8 +6,8 @@
 #include "finder/finderstate.h"
 #include "finder/geometrystate.h"
 #include "finder/posesignature.h"
-#include "pane/browsestate.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/browsestate.h"
+#include "finder/tarnwicksettings.h"
 
 #include <dzbone.h>
 #include <dzfigurefactory.h>

@@ -8,7 +8,7 @@
 #include "finder/poseindex.h"
 #include "finder/poseranks.h"
 #include "finder/posesignature.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 #include "scannerfixture.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // Making and destroying the pane: data files, crash marker, instance tag, placement, saving.
 
-#include "pane/crashmarker.h"
+#include "finder/crashmarker.h"
 #include "pane/datafiles.h"
 #include "pane/hover.h"
 #include "pane/settingsfile.h"

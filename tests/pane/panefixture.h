@@ -4,10 +4,10 @@
 // every test, and a small pose index to browse.
 
 #include "finder/finderstate.h"
-#include "pane/browsestate.h"
+#include "finder/browsestate.h"
 #include "pane/panelifecycle.h"
 #include "pane/panestate.h"
-#include "pane/tarnwicksettings.h"
+#include "finder/tarnwicksettings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 // The crash marker: a file holding the 32-bit integer 77 while risky work runs (the pane's
 // construction, the Pose Finder applying an indexed pose). A marker found at the next start means
-// that work never finished. Header-only so that the Pose Finder can use it without linking the
-// pane.
+// that work never finished. It lives with the Pose Finder, which sets it around every applied
+// pose; the pane, above it, sets it around its construction.
 
 #include <QDataStream>
 #include <QDir>
