@@ -2,6 +2,7 @@
 
 #include "figure/figuredetect.h"
 #include "finder/finderstate.h"
+#include "finder/librarywalk.h"
 #include "finder/poseidentify.h"
 #include "finder/poseindex.h"
 #include "finder/poseranks.h"
@@ -21,7 +22,6 @@
 #include <dzskeleton.h>
 #include <dzundostack.h>
 
-#include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -151,24 +151,22 @@ void walkContentDirectories(ScanRun &run)
 {
     FinderState &s = finderState();
     const DzContentMgr *content = dzApp->getContentMgr();
-    for (int d = 0; d < content->getNumContentDirectories(); ++d) {
-        QDirIterator it(content->getContentDirectoryPath(d), {QStringLiteral("*.duf")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext() && s.indexCount < kMaxIndexEntries) {
-            const QString path = it.next();
-            const int n = loadPresetBytes(path, kProbeBytes);
+    for (int d = 0; d < content->getNumContentDirectories() && !run.cancelled(); ++d) {
+        walkPresetFiles(content->getContentDirectoryPath(d), [&](const WalkedFile &file) {
+            if (s.indexCount >= kMaxIndexEntries)
+                return false;
+            const int n = loadPresetBytes(file.path, kProbeBytes);
             if (n >= 1) {
                 setPresetTextFromBuffer(n);
                 if (presetText().toLower().contains("preset_pose")) {
-                    entry(s.indexCount).path = path;
+                    entry(s.indexCount).path = file.path;
                     ++s.indexCount;
                     run.show(QStringLiteral("Scanning pose files... %1").arg(s.indexCount),
                              std::min(99, int(std::sqrt(float(s.indexCount)))));
                 }
             }
-            if (run.checkCancel())
-                return;
-        }
+            return !run.checkCancel();
+        });
     }
 }
 
