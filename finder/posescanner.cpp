@@ -1,27 +1,28 @@
 #include "finder/posescanner.h"
 
 #include "figure/figuredetect.h"
+#include "finder/boxindex.h"
 #include "finder/finderstate.h"
 #include "finder/librarywalk.h"
 #include "finder/poseidentify.h"
 #include "finder/poseindex.h"
 #include "finder/poseranks.h"
 #include "finder/posesignature.h"
+#include "finder/presetfacts.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/posereset.h"
-#include "presets/presetapplier.h"
-#include "presets/presetloader.h"
-#include "presets/presetstate.h"
 #include "tools/poselimits.h"
 
 #include <dzapp.h>
 #include <dzbone.h>
 #include <dzcontentmgr.h>
+#include <dzfloatproperty.h>
 #include <dzprogress.h>
 #include <dzscene.h>
 #include <dzskeleton.h>
 #include <dzundostack.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -29,22 +30,21 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tarnwick {
 
 namespace {
 
-// Only the first bytes of a file are read to tell whether it is a pose preset at all.
-constexpr int kProbeBytes = 1024;
 // Two poses are near-identical when every signature slot scores at least 0 at this tolerance.
 constexpr float kSimilarTolerance = 0.5f;
-
-// The bones the signature is read from, posed from each preset in this order.
-const char *const kSignatureBones[] = {
-    "lShin", "rShin", "lThighBend", "rThighBend", "pelvis", "lForearmBend", "rForearmBend", "lShldrBend",
-    "rShldrBend", "lCollar", "rCollar", "chestUpper", "chestLower", "abdomenUpper", "abdomenLower", "hip",
-};
+// A mirror pair's twenty sums are all below this; the search boxes are a little wider so that
+// rounding never hides a pair from the exact test.
+constexpr float kMirrorTolerance = 0.1f;
+constexpr float kBoxSlack = 1e-4f;
 
 PoseIndexEntry &entry(int i) { return finderState().entries[std::size_t(i)]; }
 
@@ -56,8 +56,28 @@ bool containsAny(const QString &text, std::initializer_list<const char *> words)
                        [&](const char *w) { return text.contains(QLatin1String(w), Qt::CaseInsensitive); });
 }
 
-// The working values of one scan: the figure it poses, the scene time of every change, and the
-// progress dialog with its cancelled flag.
+qint64 steadyMilliseconds()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+// How often the progress dialog is brought up to date, and by which clock.
+struct ProgressPace {
+    qint64 (*clock)() = steadyMilliseconds;
+    int intervalMs = 250;
+};
+
+ProgressPace &progressPace()
+{
+    static ProgressPace pace;
+    return pace;
+}
+
+// The working values of one scan: the figure it poses, the scene time of every change, the
+// progress dialog with its cancelled flag, and what was read from each indexed preset.
 class ScanRun {
 public:
     ScanRun(DzSkeleton *figure, DzProgress &progress) : m_figure(figure), m_progress(progress)
@@ -68,6 +88,8 @@ public:
     DzSkeleton *figure() const { return m_figure; }
     DzTime time() const { return m_time; }
     bool cancelled() const { return m_cancelled; }
+    // The facts of index entry i's preset, moved along with the entries by the compactions.
+    std::vector<PresetFacts> facts;
 
     // Polls the dialog; a figure deleted while events ran also ends the scan.
     bool checkCancel()
@@ -76,11 +98,28 @@ public:
             m_cancelled = true;
         return m_cancelled;
     }
-    // Shows "<label>... i of n" at i * 100 / n.
+    // Shows "<label>... i of n" at i * 100 / n, when it is time to.
     void report(const QString &label, int i, int n)
     {
-        m_progress.setInfo(QStringLiteral("%1... %2 of %3").arg(label).arg(i).arg(n));
-        m_progress.update(n > 0 ? int(qint64(i) * 100 / n) : 0);
+        if (due())
+            show(QStringLiteral("%1... %2 of %3").arg(label).arg(i).arg(n), n > 0 ? int(qint64(i) * 100 / n) : 0);
+    }
+    // Shows "Scanning pose files... count", when it is time to.
+    void reportFound(int count)
+    {
+        if (due())
+            show(QStringLiteral("Scanning pose files... %1").arg(count), std::min(99, int(std::sqrt(float(count)))));
+    }
+
+private:
+    // The dialog is updated a few times a second at most, however many files go by.
+    bool due()
+    {
+        const qint64 now = progressPace().clock();
+        if (m_lastShown >= 0 && now - m_lastShown < progressPace().intervalMs)
+            return false;
+        m_lastShown = now;
+        return true;
     }
     void show(const QString &info, int value)
     {
@@ -88,11 +127,11 @@ public:
         m_progress.update(value);
     }
 
-private:
     QPointer<DzSkeleton> m_figure;
     DzProgress &m_progress;
     DzTime m_time = 0;
     bool m_cancelled = false;
+    qint64 m_lastShown = -1;
 };
 
 void clearIndexSlots()
@@ -106,15 +145,18 @@ void clearIndexSlots()
     }
 }
 
-// Keeps, in order, the entries for which keep() holds; the count becomes the number kept.
+// Keeps, in order, the entries for which keep() holds, with their facts; the count becomes the
+// number kept.
 void compactIndex(ScanRun &run, const QString &label, const std::function<bool(int)> &keep)
 {
     const int n = finderState().indexCount;
     int kept = 0;
     for (int i = 0; i < n; ++i) {
         if (keep(i)) {
-            if (kept != i)
+            if (kept != i) {
                 copyIndexEntry(kept, i);
+                run.facts[std::size_t(kept)] = run.facts[std::size_t(i)];
+            }
             ++kept;
         }
         run.report(label, i, n);
@@ -122,48 +164,50 @@ void compactIndex(ScanRun &run, const QString &label, const std::function<bool(i
             return;
     }
     finderState().indexCount = kept;
+    run.facts.resize(std::size_t(kept));
 }
 
-// Zeroes the key of every entry matched by an earlier one; custom poses and entries already
-// without a key neither lose nor take part.
-void discardLaterMatches(ScanRun &run, const QString &label, const std::function<bool(int, int)> &matches)
+// The entries kept so far by one thinning pass, searchable for a match of a later entry.
+struct KeptPoses {
+    // True when a kept entry matches entry i.
+    std::function<bool(int i)> matchesEarlier;
+    // Entry i is kept.
+    std::function<void(int i)> keep;
+};
+
+// Zeroes the key of every entry matched by an earlier one still kept; custom poses and entries
+// already without a key neither lose nor take part. The earliest entry of a group stays.
+void discardLaterMatches(ScanRun &run, const QString &label, const KeptPoses &kept)
 {
     const int n = finderState().indexCount;
-    std::vector<char> candidate(std::size_t(n), 0);
-    for (int i = 0; i < n; ++i)
-        candidate[std::size_t(i)] = !isCustomPose(i);
     for (int i = 0; i < n; ++i) {
-        if (!candidate[std::size_t(i)] || entry(i).key == 0)
+        if (isCustomPose(i) || entry(i).key == 0)
             continue;
-        for (int j = 0; j < i; ++j) {
-            if (candidate[std::size_t(j)] && entry(j).key != 0 && matches(i, j)) {
-                entry(i).key = 0;
-                break;
-            }
-        }
+        if (kept.matchesEarlier(i))
+            entry(i).key = 0;
+        else
+            kept.keep(i);
         run.report(label, i, n);
         if (run.checkCancel())
             return;
     }
 }
 
-void walkContentDirectories(ScanRun &run)
+void walkAndRead(ScanRun &run)
 {
     FinderState &s = finderState();
     const DzContentMgr *content = dzApp->getContentMgr();
+    PresetFactReader reader;
     for (int d = 0; d < content->getNumContentDirectories() && !run.cancelled(); ++d) {
         walkPresetFiles(content->getContentDirectoryPath(d), [&](const WalkedFile &file) {
             if (s.indexCount >= kMaxIndexEntries)
                 return false;
-            const int n = loadPresetBytes(file.path, kProbeBytes);
-            if (n >= 1) {
-                setPresetTextFromBuffer(n);
-                if (presetText().toLower().contains("preset_pose")) {
-                    entry(s.indexCount).path = file.path;
-                    ++s.indexCount;
-                    run.show(QStringLiteral("Scanning pose files... %1").arg(s.indexCount),
-                             std::min(99, int(std::sqrt(float(s.indexCount)))));
-                }
+            PresetFacts facts = reader.read(file.path);
+            if (facts.posePreset) {
+                entry(s.indexCount).path = file.path;
+                run.facts.push_back(facts);
+                ++s.indexCount;
+                run.reportFound(s.indexCount);
             }
             return !run.checkCancel();
         });
@@ -174,7 +218,8 @@ void identifyAll(ScanRun &run)
 {
     const int n = finderState().indexCount;
     for (int i = 0; i < n; ++i) {
-        identifyPose(i);
+        entry(i).kind = run.facts[std::size_t(i)].kind;
+        entry(i).key = run.facts[std::size_t(i)].key;
         run.report(QStringLiteral("Identifying pose files"), i, n);
         if (run.checkCancel())
             return;
@@ -182,15 +227,21 @@ void identifyAll(ScanRun &run)
 }
 
 // Poses the figure's signature bones from entry i's preset and reads the signature back with the
-// figure at the origin. A file that gives no bytes now gets no signature.
+// figure at the origin.
 void measurePose(ScanRun &run, int i, int n)
 {
     DzSkeleton *figure = run.figure();
-    if (!figure || loadPresetBytes(entry(i).path, kPresetBufferSize) < 1)
+    if (!figure)
         return;
-    setPresetTextFromBuffer(kPresetBufferSize);
-    for (const char *bone : kSignatureBones)
-        applyBoneRotationsFromText(figure, QLatin1String(bone), run.time());
+    const PresetFacts &facts = run.facts[std::size_t(i)];
+    for (int b = 0; b < kSignatureBoneCount; ++b) {
+        DzBone *bone = figure->findBone(QLatin1String(kSignatureBones[b]));
+        if (!bone)
+            continue;
+        bone->getXRotControl()->setValue(run.time(), facts.rotations[std::size_t(3 * b)]);
+        bone->getYRotControl()->setValue(run.time(), facts.rotations[std::size_t(3 * b + 1)]);
+        bone->getZRotControl()->setValue(run.time(), facts.rotations[std::size_t(3 * b + 2)]);
+    }
     DzBone *hip = figure->findBone(QStringLiteral("hip"));
     if (!hip)
         return;
@@ -201,13 +252,14 @@ void measurePose(ScanRun &run, int i, int n)
     run.report(QStringLiteral("Indexing poses"), i, n);
 }
 
+// Measures every entry still to be kept; those the duplicate pass discarded go in the clean-up.
 void measureAll(ScanRun &run)
 {
     if (dzUndoStack)
         dzUndoStack->lock();
     const int n = finderState().indexCount;
     for (int i = 0; i < n; ++i) {
-        if (isIndexedKind(entry(i).kind))
+        if (isIndexedKind(entry(i).kind) && entry(i).key != 0)
             measurePose(run, i, n);
         if (run.checkCancel())
             break;
@@ -216,20 +268,105 @@ void measureAll(ScanRun &run)
         dzUndoStack->unlock();
 }
 
-bool similarPoses(int i, int j)
+KeptPoses keptKeys(std::unordered_set<qint32> &keys)
 {
-    const PoseIndexEntry &a = entry(i), &b = entry(j);
-    if (a.kind != b.kind)
-        return false;
-    for (int k = 0; k < kSignatureSlots; ++k)
-        if (poseSimilarity(b.signature[std::size_t(k)], a.signature[std::size_t(k)], kSimilarTolerance) < 0)
+    return {[&keys](int i) { return keys.count(entry(i).key) > 0; }, [&keys](int i) { keys.insert(entry(i).key); }};
+}
+
+// A pose and its mirror image: the y and z components of every slot of one, negated, lie near
+// those of the other's opposite slot.
+KeptPoses keptMirrorImages(BoxIndex &kept)
+{
+    static constexpr int kMirrorSlot[kSignatureSlots] = {0, 1, 3, 2, 5, 4, 7, 6, 9, 8};
+    return {
+        [&kept](int i) {
+            float centre[2 * kSignatureSlots];
+            for (int s = 0; s < kSignatureSlots; ++s) {
+                centre[2 * s] = -float(entry(i).signature[std::size_t(s)].m_y);
+                centre[2 * s + 1] = -float(entry(i).signature[std::size_t(s)].m_z);
+            }
+            return kept.anyNear(centre, kMirrorTolerance + kBoxSlack, [i](int j) { return isMirrorPair(i, j); });
+        },
+        [&kept](int j) {
+            float point[2 * kSignatureSlots];
+            for (int s = 0; s < kSignatureSlots; ++s) {
+                point[2 * s] = float(entry(j).signature[std::size_t(kMirrorSlot[s])].m_y);
+                point[2 * s + 1] = float(entry(j).signature[std::size_t(kMirrorSlot[s])].m_z);
+            }
+            kept.insert(j, point);
+        },
+    };
+}
+
+// The rotated Y and Z axes of every signature slot: two poses are similar only where each lies
+// within the tolerance of the other's.
+using SignatureAxes = std::array<DzVec3, 2 * kSignatureSlots>;
+
+SignatureAxes axesOf(int i)
+{
+    SignatureAxes axes;
+    for (int k = 0; k < kSignatureSlots; ++k) {
+        axes[std::size_t(2 * k)] = entry(i).signature[std::size_t(k)].multVec(DzVec3(0, 1, 0));
+        axes[std::size_t(2 * k + 1)] = entry(i).signature[std::size_t(k)].multVec(DzVec3(0, 0, 1));
+    }
+    return axes;
+}
+
+struct SimilarityIndex {
+    std::map<qint32, BoxIndex> byKind;
+    std::unordered_map<int, SignatureAxes> axes;
+};
+
+bool similarAxes(const SignatureAxes &a, const SignatureAxes &b)
+{
+    for (int k = 0; k < kSignatureSlots; ++k) {
+        if (poseSimilarityOfAxes(b[std::size_t(2 * k)], b[std::size_t(2 * k + 1)], a[std::size_t(2 * k)],
+                                 a[std::size_t(2 * k + 1)], kSimilarTolerance) < 0)
             return false;
+    }
     return true;
+}
+
+void coordinatesOf(const SignatureAxes &axes, float *out)
+{
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+        out[3 * a] = float(axes[a].m_x);
+        out[3 * a + 1] = float(axes[a].m_y);
+        out[3 * a + 2] = float(axes[a].m_z);
+    }
+}
+
+constexpr int kSimilarityDimensions = 3 * 2 * kSignatureSlots;
+
+KeptPoses keptSimilarPoses(SimilarityIndex &kept)
+{
+    return {
+        [&kept](int i) {
+            const auto tree = kept.byKind.find(entry(i).kind);
+            if (tree == kept.byKind.end())
+                return false;
+            const SignatureAxes a = axesOf(i);
+            float centre[kSimilarityDimensions];
+            coordinatesOf(a, centre);
+            return tree->second.anyNear(centre, kSimilarTolerance + kBoxSlack,
+                                        [&](int j) { return similarAxes(a, kept.axes.at(j)); });
+        },
+        [&kept](int j) {
+            const SignatureAxes a = axesOf(j);
+            float point[kSimilarityDimensions];
+            coordinatesOf(a, point);
+            kept.axes.emplace(j, a);
+            kept.byKind.try_emplace(entry(j).kind, kSimilarityDimensions).first->second.insert(j, point);
+        },
+    };
 }
 
 // Every phase after the walk, in order, until one is cancelled.
 void thinIndex(ScanRun &run)
 {
+    std::unordered_set<qint32> keys;
+    BoxIndex mirrors(2 * kSignatureSlots);
+    SimilarityIndex similar;
     const std::vector<std::function<void()>> phases = {
         [&] { identifyAll(run); },
         [&] { compactIndex(run, QStringLiteral("Optimizing pose index (1)"), [](int i) { return isIndexedKind(entry(i).kind); }); },
@@ -240,13 +377,10 @@ void thinIndex(ScanRun &run)
                          && containsAny(p, {"mirror", "noexpression"}));
             });
         },
-        [&] {
-            discardLaterMatches(run, QStringLiteral("Ignoring duplicate poses"),
-                                [](int i, int j) { return entry(i).key == entry(j).key; });
-        },
+        [&] { discardLaterMatches(run, QStringLiteral("Ignoring duplicate poses"), keptKeys(keys)); },
         [&] { measureAll(run); },
-        [&] { discardLaterMatches(run, QStringLiteral("Skipping mirrored poses"), isMirrorPair); },
-        [&] { discardLaterMatches(run, QStringLiteral("Skipping similar poses"), similarPoses); },
+        [&] { discardLaterMatches(run, QStringLiteral("Skipping mirrored poses"), keptMirrorImages(mirrors)); },
+        [&] { discardLaterMatches(run, QStringLiteral("Skipping similar poses"), keptSimilarPoses(similar)); },
         [&] { compactIndex(run, QStringLiteral("Cleaning up"), [](int i) { return entry(i).key != 0; }); },
     };
     for (const auto &phase : phases) {
@@ -289,7 +423,7 @@ ScanOutcome scanPoseLibrary()
     resetWholePose(figure, run.time());
     tarnwickSettings().browsePosition = 0;
 
-    walkContentDirectories(run);
+    walkAndRead(run);
     if (!run.cancelled())
         thinIndex(run);
 
@@ -315,6 +449,12 @@ void indexPoseFile(int i, const QString &path, DzSkeleton *figure)
     entry(i).path = path;
     identifyPose(i);
     computeSignature(i, figure, dzScene ? dzScene->getTime() : 0);
+}
+
+void setScanProgressPace(qint64 (*clock)(), int intervalMs)
+{
+    progressPace().clock = clock ? clock : steadyMilliseconds;
+    progressPace().intervalMs = std::max(0, intervalMs);
 }
 
 void normalizeFigureRoot(DzSkeleton *figure, DzBone *hip, DzTime t)

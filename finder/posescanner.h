@@ -31,6 +31,11 @@ ScanOutcome scanPoseLibrary();
 // i outside the allocated index.
 void indexPoseFile(int i, const QString &path, DzSkeleton *figure);
 
+// The scan brings its progress dialog up to date at most once every intervalMs milliseconds of
+// clock (a monotonic count of milliseconds), whatever the number of files; nullptr restores the
+// steady clock, and the default interval is 250 ms. Tests pass a clock of their own.
+void setScanProgressPace(qint64 (*clock)(), int intervalMs);
+
 // Turns the figure node to the world identity while the hip keeps its world rotation at t.
 // Nothing happens when figure or hip is nullptr.
 void normalizeFigureRoot(DzSkeleton *figure, DzBone *hip, DzTime t);

@@ -7,6 +7,7 @@
 #include "figure/bonetables.h"
 #include "figure/figuredetect.h"
 #include "finder/finderstate.h"
+#include "finder/posescanner.h"
 #include "presets/posereset.h"
 #include "presets/presetwriter.h"
 
@@ -86,9 +87,17 @@ protected:
         DzDialogAnswers::clearLog();
         DzProgress::clearLog();
         addFigure("Genesis8Female");
+        // Every progress report reaches the dialog: the clock moves on a second per look.
+        tarnwick::setScanProgressPace(&ScannerTest::advancingClock, 250);
+    }
+    static qint64 advancingClock()
+    {
+        static qint64 now = 0;
+        return now += 1000;
     }
     void TearDown() override
     {
+        tarnwick::setScanProgressPace(nullptr, 250);
         DzProgress::cancelAfter(-1);
         DzDialogAnswers::clearQueue();
         DzDialogAnswers::setEnabled(false);
