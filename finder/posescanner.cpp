@@ -9,6 +9,7 @@
 #include "finder/poseranks.h"
 #include "finder/posesignature.h"
 #include "finder/presetfacts.h"
+#include "finder/scancache.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/posereset.h"
 #include "tools/poselimits.h"
@@ -76,6 +77,12 @@ ProgressPace &progressPace()
     return pace;
 }
 
+ScanStats &scanStats()
+{
+    static ScanStats stats;
+    return stats;
+}
+
 // The working values of one scan: the figure it poses, the scene time of every change, the
 // progress dialog with its cancelled flag, and what was read from each indexed preset.
 class ScanRun {
@@ -88,8 +95,15 @@ public:
     DzSkeleton *figure() const { return m_figure; }
     DzTime time() const { return m_time; }
     bool cancelled() const { return m_cancelled; }
-    // The facts of index entry i's preset, moved along with the entries by the compactions.
-    std::vector<PresetFacts> facts;
+    // What the last completed scan read, and what this one reads, file by file in walk order.
+    ScanCache previous, next;
+    // The record in next of index entry i's file, moved along with the entries by the compactions.
+    std::vector<int> recordOf;
+    ScanCacheRecord &record(int i) { return next.records[std::size_t(recordOf[std::size_t(i)])]; }
+    // 1 where a record of next has its signature from previous.
+    std::vector<char> carried;
+    // Whether the signatures of previous were measured on a figure that measures like this one.
+    bool previousSignaturesHold = false;
 
     // Polls the dialog; a figure deleted while events ran also ends the scan.
     bool checkCancel()
@@ -155,7 +169,7 @@ void compactIndex(ScanRun &run, const QString &label, const std::function<bool(i
         if (keep(i)) {
             if (kept != i) {
                 copyIndexEntry(kept, i);
-                run.facts[std::size_t(kept)] = run.facts[std::size_t(i)];
+                run.recordOf[std::size_t(kept)] = run.recordOf[std::size_t(i)];
             }
             ++kept;
         }
@@ -164,7 +178,7 @@ void compactIndex(ScanRun &run, const QString &label, const std::function<bool(i
             return;
     }
     finderState().indexCount = kept;
-    run.facts.resize(std::size_t(kept));
+    run.recordOf.resize(std::size_t(kept));
 }
 
 // The entries kept so far by one thinning pass, searchable for a match of a later entry.
@@ -202,10 +216,20 @@ void walkAndRead(ScanRun &run)
         walkPresetFiles(content->getContentDirectoryPath(d), [&](const WalkedFile &file) {
             if (s.indexCount >= kMaxIndexEntries)
                 return false;
-            PresetFacts facts = reader.read(file.path);
-            if (facts.posePreset) {
+            // An unchanged file is not read again.
+            const ScanCacheRecord *known = unchangedRecord(run.previous, file);
+            ScanCacheRecord r = known ? *known : ScanCacheRecord();
+            ++scanStats().walked;
+            if (!known) {
+                r.facts = reader.read(file.path);
+                ++scanStats().read;
+            }
+            r.file = file;
+            run.next.records.push_back(r);
+            run.carried.push_back(known && known->measured);
+            if (r.facts.posePreset) {
                 entry(s.indexCount).path = file.path;
-                run.facts.push_back(facts);
+                run.recordOf.push_back(int(run.next.records.size()) - 1);
                 ++s.indexCount;
                 run.reportFound(s.indexCount);
             }
@@ -218,37 +242,79 @@ void identifyAll(ScanRun &run)
 {
     const int n = finderState().indexCount;
     for (int i = 0; i < n; ++i) {
-        entry(i).kind = run.facts[std::size_t(i)].kind;
-        entry(i).key = run.facts[std::size_t(i)].key;
+        entry(i).kind = run.record(i).facts.kind;
+        entry(i).key = run.record(i).facts.key;
         run.report(QStringLiteral("Identifying pose files"), i, n);
         if (run.checkCancel())
             return;
     }
 }
 
-// Poses the figure's signature bones from entry i's preset and reads the signature back with the
-// figure at the origin.
-void measurePose(ScanRun &run, int i, int n)
+// Poses the figure's signature bones from rotations in kSignatureBones order and, when it has a
+// hip, puts it at the origin facing the world's way; false without a hip.
+bool poseSignatureBones(ScanRun &run, const std::array<float, 3 * kSignatureBoneCount> &rotations)
 {
     DzSkeleton *figure = run.figure();
-    if (!figure)
-        return;
-    const PresetFacts &facts = run.facts[std::size_t(i)];
     for (int b = 0; b < kSignatureBoneCount; ++b) {
         DzBone *bone = figure->findBone(QLatin1String(kSignatureBones[b]));
         if (!bone)
             continue;
-        bone->getXRotControl()->setValue(run.time(), facts.rotations[std::size_t(3 * b)]);
-        bone->getYRotControl()->setValue(run.time(), facts.rotations[std::size_t(3 * b + 1)]);
-        bone->getZRotControl()->setValue(run.time(), facts.rotations[std::size_t(3 * b + 2)]);
+        bone->getXRotControl()->setValue(run.time(), rotations[std::size_t(3 * b)]);
+        bone->getYRotControl()->setValue(run.time(), rotations[std::size_t(3 * b + 1)]);
+        bone->getZRotControl()->setValue(run.time(), rotations[std::size_t(3 * b + 2)]);
     }
     DzBone *hip = figure->findBone(QStringLiteral("hip"));
     if (!hip)
-        return;
+        return false;
     figure->setWSPos(run.time(), DzVec3(0, 0, 0));
     hip->setWSPos(run.time(), DzVec3(0, 0, 0));
     normalizeFigureRoot(figure, hip, run.time());
-    computeSignature(i, figure, run.time());
+    return true;
+}
+
+// What the figure measures from two fixed poses, each after another pose: the print a cached
+// signature must have been measured with.
+QByteArray figurePrint(ScanRun &run)
+{
+    std::array<float, 3 * kSignatureBoneCount> first{}, second{};
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        first[k] = float(int(k % 7) * 9 - 25);
+        second[k] = float(40 - int(k % 5) * 17);
+    }
+    // The first pose only takes the place of whatever pose came before.
+    if (!poseSignatureBones(run, first))
+        return QByteArrayLiteral("no hip");
+    QByteArray print;
+    for (const auto *probe : {&second, &first}) {
+        poseSignatureBones(run, *probe);
+        for (const DzQuat &q : poseSignature(run.figure(), run.time()))
+            for (double v : {q.m_x, q.m_y, q.m_z, q.m_w})
+                print.append(reinterpret_cast<const char *>(&v), sizeof v);
+    }
+    return print;
+}
+
+// Gives entry i its signature: measured on the figure from the preset's rotations, or taken
+// from the last scan when its file is unchanged and the figure measures as it did then. The
+// scan's first measurement is always made, as it is the one that starts from the user's pose.
+void measurePose(ScanRun &run, int i, int n, bool first)
+{
+    if (!run.figure())
+        return;
+    ScanCacheRecord &r = run.record(i);
+    if (!first && r.measured && run.previousSignaturesHold) {
+        entry(i).signature = r.signature;
+        entry(i).signatureValid = true;
+    } else {
+        if (!poseSignatureBones(run, r.facts.rotations))
+            return;
+        computeSignature(i, run.figure(), run.time());
+        if (!first) {
+            r.measured = true;
+            r.signature = entry(i).signature;
+            run.carried[std::size_t(run.recordOf[std::size_t(i)])] = 0;
+        }
+    }
     run.report(QStringLiteral("Indexing poses"), i, n);
 }
 
@@ -258,14 +324,27 @@ void measureAll(ScanRun &run)
     if (dzUndoStack)
         dzUndoStack->lock();
     const int n = finderState().indexCount;
-    for (int i = 0; i < n; ++i) {
-        if (isIndexedKind(entry(i).kind) && entry(i).key != 0)
-            measurePose(run, i, n);
-        if (run.checkCancel())
-            break;
+    bool first = true;
+    for (int i = 0; i < n && !run.cancelled(); ++i) {
+        if (!isIndexedKind(entry(i).kind) || entry(i).key == 0)
+            continue;
+        measurePose(run, i, n, first);
+        if (first && run.figure()) {
+            run.next.figurePrint = figurePrint(run);
+            run.previousSignaturesHold = run.next.figurePrint == run.previous.figurePrint;
+        }
+        first = false;
+        run.checkCancel();
     }
+    if (first && run.figure() && !run.cancelled())
+        run.next.figurePrint = figurePrint(run);
     if (dzUndoStack)
         dzUndoStack->unlock();
+    // Signatures carried over from a figure that measures otherwise are of no further use.
+    if (!run.previousSignaturesHold) {
+        for (std::size_t k = 0; k < run.next.records.size(); ++k)
+            run.next.records[k].measured = run.next.records[k].measured && !run.carried[k];
+    }
 }
 
 KeptPoses keptKeys(std::unordered_set<qint32> &keys)
@@ -415,6 +494,8 @@ ScanOutcome scanPoseLibrary()
     s.indexCount = 0;
     progress.step(50);
     ScanRun run(figure, progress);
+    run.previous = loadScanCache(finderPaths().scanCacheFile);
+    scanStats() = ScanStats();
 
     clearIndexSlots();
     if (!finderPaths().dataFolder.isEmpty())
@@ -438,6 +519,7 @@ ScanOutcome scanPoseLibrary()
     writePoseIndex();
     if (pruneRanksToIndex())
         writeRanks();
+    saveScanCache(finderPaths().dataFolder, finderPaths().scanCacheFile, run.next);
     infoBox(QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount));
     return ScanOutcome::Completed;
 }
@@ -449,6 +531,11 @@ void indexPoseFile(int i, const QString &path, DzSkeleton *figure)
     entry(i).path = path;
     identifyPose(i);
     computeSignature(i, figure, dzScene ? dzScene->getTime() : 0);
+}
+
+ScanStats lastScanStats()
+{
+    return scanStats();
 }
 
 void setScanProgressPace(qint64 (*clock)(), int intervalMs)

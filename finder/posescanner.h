@@ -31,6 +31,13 @@ ScanOutcome scanPoseLibrary();
 // i outside the allocated index.
 void indexPoseFile(int i, const QString &path, DzSkeleton *figure);
 
+// What the last scan that got past its start did with the files it walked.
+struct ScanStats {
+    int walked = 0;  // .duf files walked
+    int read = 0;    // of them, files read (the others were unchanged since the scan cache was made)
+};
+ScanStats lastScanStats();
+
 // The scan brings its progress dialog up to date at most once every intervalMs milliseconds of
 // clock (a monotonic count of milliseconds), whatever the number of files; nullptr restores the
 // steady clock, and the default interval is 250 ms. Tests pass a clock of their own.

@@ -34,7 +34,19 @@ void lowerInto(const char *bytes, int count, QByteArray &lower)
 {
     lower.resize(count);
     char *out = lower.data();
-    for (int i = 0; i < count; ++i) {
+    // Eight bytes a step: a byte from 'A' to 'Z' (high bit clear) gets the 0x20 bit.
+    constexpr quint64 kOnes = 0x0101010101010101ull;
+    constexpr quint64 kHigh = 0x8080808080808080ull;
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        quint64 x;
+        std::memcpy(&x, bytes + i, 8);
+        const quint64 heptets = x & ~kHigh;
+        const quint64 upper = ((heptets + (0x80 - 'A') * kOnes) ^ (heptets + (0x80 - 'Z' - 1) * kOnes)) & ~x & kHigh;
+        x |= upper >> 2;
+        std::memcpy(out + i, &x, 8);
+    }
+    for (; i < count; ++i) {
         const char c = bytes[i];
         out[i] = c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
     }
@@ -49,11 +61,17 @@ bool namesPosePreset(const char *bytes, int count, QByteArray &lower)
     return findInText(lower, QByteArrayLiteral("preset_pose")) >= 0;
 }
 
-// The bone slot (into kSignatureBones) named by text[begin, end), or -1.
+// The bone slot (into kSignatureBones) named by the length bytes at name, or -1.
 int signatureBoneOf(const char *name, int length)
 {
+    static const auto kLengths = [] {
+        std::array<int, kSignatureBoneCount> lengths{};
+        for (int b = 0; b < kSignatureBoneCount; ++b)
+            lengths[std::size_t(b)] = int(std::strlen(kSignatureBones[b]));
+        return lengths;
+    }();
     for (int b = 0; b < kSignatureBoneCount; ++b) {
-        if (int(std::strlen(kSignatureBones[b])) == length && std::memcmp(kSignatureBones[b], name, size_t(length)) == 0)
+        if (kLengths[std::size_t(b)] == length && std::memcmp(kSignatureBones[b], name, size_t(length)) == 0)
             return b;
     }
     return -1;

@@ -129,9 +129,89 @@ TEST_F(ScanRegression, IndexAndRanksStayAsRecorded)
     writePose(lib + QStringLiteral("/a/Point.duf"), kPointLeft);
     writePose(lib + QStringLiteral("/Deep/Er/Point Mirrored.duf"), mirrored(kPointLeft));
     scan();
+    // Only what is new or changed was read again.
+    EXPECT_LT(lastScanStats().read, lastScanStats().walked / 10);
     expectRecorded(QStringLiteral("second-index.txt"), indexDump());
     expectRecorded(QStringLiteral("second-ranks.txt"),
                    QString::fromLatin1(fileBytes(finderPaths().ranksFile).toHex()) + QLatin1Char('\n'));
+
+    // Without the cache every file is read, and the index is the same.
+    ASSERT_TRUE(QFile::remove(finderPaths().scanCacheFile));
+    scan();
+    EXPECT_EQ(lastScanStats().read, lastScanStats().walked);
+    expectRecorded(QStringLiteral("second-index.txt"), indexDump());
+}
+
+// A cache that cannot be trusted is not used: every file is read again and the index is what a
+// scan without a cache writes.
+struct CacheDamage {
+    const char *name;
+    void (*damage)(QByteArray &cache);
+};
+
+class ScanCacheDamage : public ScanRegression, public ::testing::WithParamInterface<CacheDamage> {};
+
+TEST_P(ScanCacheDamage, MeansAFullScan)
+{
+    writeLibraries();
+    scan();
+    const QByteArray full = fileBytes(finderPaths().poseIndexFile);
+    QByteArray cache = fileBytes(finderPaths().scanCacheFile);
+    ASSERT_GT(cache.size(), 1000);
+    GetParam().damage(cache);
+    writeFile(finderPaths().scanCacheFile, cache);
+    scan();
+    EXPECT_EQ(lastScanStats().read, lastScanStats().walked);
+    EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), full);
+}
+
+const CacheDamage kDamages[] = {
+    {"CutShort", [](QByteArray &c) { c.chop(c.size() / 2); }},
+    {"OneByteFlipped", [](QByteArray &c) { c[c.size() / 3] = char(c[c.size() / 3] ^ 0x10); }},
+    {"OtherVersion", [](QByteArray &c) { c[0] = 2; }},
+    {"Empty", [](QByteArray &c) { c.clear(); }},
+    {"Garbage", [](QByteArray &c) { c = QByteArray(4096, 'x'); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScanCacheDamage, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<CacheDamage> &info) { return std::string(info.param.name); });
+
+// Signatures measured on one figure are not taken for a figure that measures otherwise: after a
+// scan, a scan with the figure's shins turning in another order writes what a scan of that
+// figure alone writes.
+TEST_F(ScanRegression, AFigureThatMeasuresOtherwiseMeasuresAgain)
+{
+    writeLibraries();
+    scan();
+    const QByteArray female = fileBytes(finderPaths().poseIndexFile);
+    for (const char *shin : {"lShin", "rShin"})
+        m_figure->findBone(QLatin1String(shin))->setRotationOrder(DzRotationOrder(DzRotationOrder::ZYX));
+    scan();
+    EXPECT_LT(lastScanStats().read, lastScanStats().walked / 10);
+    const QByteArray male = fileBytes(finderPaths().poseIndexFile);
+    EXPECT_NE(male, female);
+    ASSERT_TRUE(QFile::remove(finderPaths().scanCacheFile));
+    scan();
+    EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), male);
+}
+
+// The scan's first measurement starts from wherever the user left the figure, and a re-scan
+// measures it again rather than taking it from the cache.
+TEST_F(ScanRegression, AFigureTurnedByTheUserGivesTheSameIndexWithOrWithoutTheCache)
+{
+    writeLibraries();
+    scan();
+    // The pose measured first now was measured after another one before.
+    ASSERT_TRUE(QFile::remove(finderState().entries[0].path));
+    auto turnFigure = [this] { m_figure->setWSRot(0, DzQuat(DzVec3(0, 1, 0), 1.1) * DzQuat(DzVec3(1, 0, 0), 0.4)); };
+    turnFigure();
+    scan();
+    const QByteArray cached = fileBytes(finderPaths().poseIndexFile);
+    ASSERT_TRUE(QFile::remove(finderPaths().scanCacheFile));
+    turnFigure();
+    scan();
+    EXPECT_EQ(lastScanStats().read, lastScanStats().walked);
+    EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), cached);
 }
 
 } // namespace
