@@ -440,6 +440,14 @@ KeptPoses keptSimilarPoses(SimilarityIndex &kept)
     };
 }
 
+void timed(qint64 &ns, const std::function<void()> &pass)
+{
+    QElapsedTimer clock;
+    clock.start();
+    pass();
+    ns = clock.nsecsElapsed();
+}
+
 // Every phase after the walk, in order, until one is cancelled.
 void thinIndex(ScanRun &run)
 {
@@ -456,10 +464,10 @@ void thinIndex(ScanRun &run)
                          && containsAny(p, {"mirror", "noexpression"}));
             });
         },
-        [&] { discardLaterMatches(run, QStringLiteral("Ignoring duplicate poses"), keptKeys(keys)); },
+        [&] { timed(scanStats().duplicatesNs, [&] { discardLaterMatches(run, QStringLiteral("Ignoring duplicate poses"), keptKeys(keys)); }); },
         [&] { measureAll(run); },
-        [&] { discardLaterMatches(run, QStringLiteral("Skipping mirrored poses"), keptMirrorImages(mirrors)); },
-        [&] { discardLaterMatches(run, QStringLiteral("Skipping similar poses"), keptSimilarPoses(similar)); },
+        [&] { timed(scanStats().mirrorsNs, [&] { discardLaterMatches(run, QStringLiteral("Skipping mirrored poses"), keptMirrorImages(mirrors)); }); },
+        [&] { timed(scanStats().similarNs, [&] { discardLaterMatches(run, QStringLiteral("Skipping similar poses"), keptSimilarPoses(similar)); }); },
         [&] { compactIndex(run, QStringLiteral("Cleaning up"), [](int i) { return entry(i).key != 0; }); },
     };
     for (const auto &phase : phases) {
