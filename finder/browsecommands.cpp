@@ -9,6 +9,7 @@
 #include "finder/poselocks.h"
 #include "finder/poseranks.h"
 #include "finder/browsestate.h"
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/mirroring.h"
 #include "presets/presetstate.h"
@@ -127,7 +128,10 @@ void toggleMirroredPose()
     options.lockParts = true;
     options.includeFace = true;
     options.wholeFigure = true;
-    applyMirroredPose(figure, options);
+    if (!applyMirroredPose(figure, options)) {
+        b.mirrored = false;  // the pose shown is the unmirrored one
+        warnNotSaved(mirrorSourcePath());
+    }
     alignHipFacing(figure);
 }
 

@@ -12,6 +12,7 @@
 #include "figure/figuredetect.h"
 #include "finder/browsestate.h"
 #include "finder/crashmarker.h"
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/presetapplier.h"
 #include "presets/presetstate.h"
@@ -251,7 +252,8 @@ void leaveBrowsePage()
     BrowseState &b = browseState();
     b.currentCategory = -1;
     b.poseApplied = false;
-    writeRanks();
+    if (!writeRanks())
+        warnNotSaved(finderPaths().ranksFile);
 }
 
 } // namespace tarnwick

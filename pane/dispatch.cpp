@@ -2,6 +2,7 @@
 
 #include "figure/figuredetect.h"
 #include "finder/browsestate.h"
+#include "finder/savewarning.h"
 #include "pane/commands.h"
 #include "pane/hover.h"
 #include "pane/infobanner.h"
@@ -124,7 +125,9 @@ void settingsDialogFlow()
     s.allowBoneTranslations = flags[2];
     s.ignorePosePairProducts = flags[3];
     s.doNotNotifyUpdates = flags[4];
-    writeSettingsFile(paneState().files.folder, paneState().files.settings);
+    const DataFilePaths &f = paneState().files;
+    if (!writeSettingsFile(f.folder, f.settings))
+        warnNotSaved(f.settings);
     enableAboutAction();
     repaintPane();
 }
@@ -137,8 +140,16 @@ void patchProductsFlow()
                                  "it is patched, you will need to install it again. Proceed?")))
         return;
     bool patched = false;
-    if (!runPatchProducts(patched))
+    int unwritten = 0;
+    if (!runPatchProducts(patched, unwritten))
         return;
+    if (unwritten > 0)
+        QMessageBox::warning(dialogParent(), QStringLiteral("Error"),
+                             QStringLiteral("%1 installed product file(s) could not be patched.\n"
+                                            "The disk may be full or the files may not be writable;\n"
+                                            "those files keep what they held before.")
+                                 .arg(unwritten),
+                             QMessageBox::Ok);
     if (patched) {
         showMessage(framed("Products patching succeessful!"));
         QMessageBox::information(dialogParent(), QStringLiteral("Success"),

@@ -8,6 +8,7 @@
 #include "pane/panestate.h"
 #include "pane/pictures.h"
 #include "pane/settingsfile.h"
+#include "presets/safewrite.h"
 #include "finder/tarnwicksettings.h"
 
 #include <dzaction.h>
@@ -83,10 +84,8 @@ void setPaneActionIcon()
     if (!action || dzApp->getTempPath().isEmpty())
         return;
     const QString path = dzApp->getTempPath() + QStringLiteral("/icon.png");
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(pluginIconPng());
-    file.close();
+    // An icon file cut short by a full disk would show as a broken picture: the old one stays.
+    writeFileSafely(path, pluginIconPng());
     action->setIcon(path);
 }
 
