@@ -301,18 +301,10 @@ bool pressPicker(int region)
 // Previous (200) or next (201): left one step, right one product, middle to the first or last.
 void pressStep(int direction, int button)
 {
-    browseState().mirrored = false;
-    bool moved = false;
-    if (button == kLeft)
-        runBrowse(direction, false, false, moved);
-    else if (button == kRight)
-        runBrowse(direction, true, false, moved);
+    if (button == kMiddle)
+        runBrowseStep(2 * direction, false);
     else
-        runBrowse(2 * direction, false, false, moved);
-    if (moved)
-        runRefreshCurrentPose(true);
-    else
-        runCountMatches();
+        runBrowseStep(direction, button == kRight);
 }
 
 bool pressBrowsePage(int region, int button, const Selection &sel, bool wasShown)

@@ -79,7 +79,19 @@ function generator(seed) {
 var page = "main", category = -1;
 var selectable = ["lShldrBend", "rForearmBend", "lThighBend", "rShin", "head", "hip", "lHand"];
 
-// Every command: [name, pages where it can be pressed, weight, what it does].
+// The filters as the script has set them (all on at the start). A filter that is off is turned
+// back on more often than one that is on is turned off, so that most presses find poses.
+var filtersOn = { female: true, male: true, Unranked: true, Favorite: true, Hidden: true, "Custom Library": true };
+function filterWeight(name) { return function () { return filtersOn[name] ? 0.5 : 3; }; }
+function toggleFilter(name, p) {
+    return function () {
+        click(p);
+        filtersOn[name] = !filtersOn[name];
+    };
+}
+
+// Every command: [name, pages where it can be pressed, weight (or a function giving it), what
+// it does].
 function press(p, button) { return function () { click(p, button); }; }
 function mainTool(region, button) { return press(mainCell(region), button); }
 var commands = [
@@ -109,8 +121,8 @@ var commands = [
     ["Apply Next Pose (right)", "browse", 1, press(browseCells.next, 2)],
     ["Apply Next Pose (middle)", "browse", 1, press(browseCells.next, 3)],
     ["Back To Pose Finder Picker", "browse", 1, function () { click(browseCells.back); page = "picker"; category = -1; }],
-    ["Include Genesis 8 Female poses", "browse", 1, press(browseCells.female)],
-    ["Include Genesis 8 Male poses", "browse", 1, press(browseCells.male)],
+    ["Include Genesis 8 Female poses", "browse", filterWeight("female"), toggleFilter("female", browseCells.female)],
+    ["Include Genesis 8 Male poses", "browse", filterWeight("male"), toggleFilter("male", browseCells.male)],
     ["Toggle Mirrored Pose", "browse", 3, press(browseCells.mirror)],
     ["Current Pose Rank", "browse", 1, press(browseCells.rank)],
     ["Toggle REFERENCE POSE", "browse", 1, press(browseCells.referencePose)],
@@ -118,11 +130,12 @@ var commands = [
 var lockNames = ["upper body", "lower body", "feet", "expression", "left hand", "right hand"];
 lockNames.forEach(function (name, k) { commands.push(["Lock " + name, "browse", 1, press(browseCells.locks[k])]); });
 ["Unranked", "Favorite", "Hidden", "Custom Library"].forEach(function (name, k) {
-    commands.push(["Include " + name + " Poses", "browse", 1, press(browseCells.ranks[k])]);
+    commands.push(["Include " + name + " Poses", "browse", filterWeight(name), toggleFilter(name, browseCells.ranks[k])]);
 });
+// The sample poses stand or sit: those categories are entered more often.
 for (var k = 0; k <= 8; ++k) {
     (function (k) {
-        commands.push(["Enter category " + k, "picker", 1, function () {
+        commands.push(["Enter category " + k, "picker", k <= 2 ? 3 : 1, function () {
             click(categoryCell(k));
             // Entering needs a selected figure; a bone or nothing keeps the picker.
             if (/POSE|POSES/.test(pane.status())) {
@@ -168,10 +181,11 @@ function runSeed(seed, length) {
     var startSteps = UndoStack.getNumSteps();
     for (var n = 0; n < length && UndoStack.getNumSteps() - startSteps < 190; ++n) {
         var choices = commands.filter(available);
-        var total = choices.reduce(function (s, c) { return s + c[2]; }, 0);
+        var weight = function (c) { return typeof c[2] == "function" ? c[2]() : c[2]; };
+        var total = choices.reduce(function (s, c) { return s + weight(c); }, 0);
         var r = random() * total, c = choices[0];
         for (var i = 0; i < choices.length; ++i) {
-            r -= choices[i][2];
+            r -= weight(choices[i]);
             if (r < 0) {
                 c = choices[i];
                 break;
