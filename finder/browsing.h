@@ -5,6 +5,8 @@
 // the category's similarity test). The state lives in browseState() (finder/browsestate.h) and,
 // where it persists, in tarnwickSettings() (finder/tarnwicksettings.h).
 
+#include "finder/browsematches.h"
+
 namespace tarnwick {
 
 // Steps of browse().
@@ -34,9 +36,5 @@ void countMatches();
 // Re-applies the first matching pose at or after the current position (after a filter change);
 // with keepUndo clear the backward step in between leaves no undo step. Nothing on an empty index.
 void refreshCurrentPose(bool keepUndo);
-
-// Whether index entry i passes the sex, rank, pose-pair and category filters; false for an entry
-// outside the index.
-bool passesBrowseFilters(int i);
 
 } // namespace tarnwick
