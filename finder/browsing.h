@@ -5,6 +5,8 @@
 // the category's similarity test). The state lives in browseState() (finder/browsestate.h) and,
 // where it persists, in tarnwickSettings() (finder/tarnwicksettings.h).
 
+#include "finder/browsematches.h"
+
 namespace tarnwick {
 
 // Steps of browse().
@@ -36,9 +38,5 @@ void countMatches();
 // one undo step (none when no pose was applied); with keepUndo clear the backward step in between
 // is undone at once. Nothing on an empty index.
 void refreshCurrentPose(bool keepUndo);
-
-// Whether index entry i passes the sex, rank, pose-pair and category filters; false for an entry
-// outside the index.
-bool passesBrowseFilters(int i);
 
 } // namespace tarnwick
