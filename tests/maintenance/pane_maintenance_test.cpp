@@ -85,7 +85,7 @@ TEST_F(PaneUpdateTest, ConstructorFetchesTheBannerThatTheHeaderShowsAndOpens)
     pane.infoBannerShowTimerUpdate();  // the cycle's first timeout: the banner's turn
     pane.grab();
     EXPECT_TRUE(paneState().bannerLoaded);
-    pressPane(centre(kHeaderRegion), 1, 512, 1024);
+    pressPane(centre(Region::Header), 1, 512, 1024);
     EXPECT_EQ(m_app->getURLsShown(), QStringList{updatePageUrl()});
 }
 
