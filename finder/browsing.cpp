@@ -4,6 +4,7 @@
 #include "finder/referencepose.h"
 #include "finder/categories.h"
 #include "finder/finderstate.h"
+#include "finder/finderstep.h"
 #include "finder/geometrystate.h"
 #include "finder/placement.h"
 #include "finder/poselabel.h"
@@ -171,6 +172,9 @@ void refreshCurrentPose(bool keepUndo)
 {
     if (finderState().indexCount == 0)
         return;
+    // The backward walk is undone at once without keepUndo; kept, it would be a step the user
+    // never saw, so both walks make one step.
+    FinderStep step;
     BrowseState &b = browseState();
     b.keepUndo = keepUndo;
     browse(kBrowsePrevious, false, false);
@@ -193,6 +197,10 @@ bool enterCategory(int category)
         return false;
     const DzTime t = sceneTime();
     const TarnwickSettings &s = tarnwickSettings();
+    // The hip transfer, the limits and the first pose are one step: one undo gives back the
+    // figure as it stood on the picker.
+    FinderStep step;
+    step.keep();
     if (category == kCategorySimilar) {
         moveHipTranslationToFigure(figure, hip, t);
         applyPosePreset(referencePosePath(), true);
