@@ -4,6 +4,8 @@
 #include "finder/browsing.h"
 #include "finder/facing.h"
 #include "finder/finderstate.h"
+#include "finder/finderstep.h"
+#include "finder/placement.h"
 #include "finder/poseindex.h"
 #include "finder/poselabel.h"
 #include "finder/poselocks.h"
@@ -51,6 +53,16 @@ void copyActivePartsToReference()
 }
 
 } // namespace
+
+void browseStep(int step, bool skipProduct)
+{
+    FinderStep undoStep;
+    browseState().mirrored = false;
+    if (browse(step, skipProduct, false))
+        refreshCurrentPose(true);
+    else
+        countMatches();
+}
 
 void toggleIncludeFemale()
 {
@@ -114,13 +126,18 @@ void toggleMirroredPose()
     DzSkeleton *figure = selectedFigure();
     if (!figure || !hasCurrentPose())
         return;
+    // The unmirrored pose and its mirror image are one step: undo gives back the pose before
+    // the press, redo the mirror image.
+    FinderStep step;
     refreshCurrentPose(false);
     BrowseState &b = browseState();
     b.mirrored = !b.mirrored;
     DzBone *hip = figure->findBone(QStringLiteral("hip"));
     if (!b.mirrored || !hip)
         return;
-    moveHipTranslationToFigure(figure, hip, dzScene ? dzScene->getTime() : 0);
+    step.keep();
+    const DzTime t = dzScene ? dzScene->getTime() : 0;
+    moveHipTranslationToFigure(figure, hip, t);
     setPoseLockSwitch(setPoseLocks);
     MirrorOptions options;
     options.includeChildren = true;
@@ -129,6 +146,10 @@ void toggleMirroredPose()
     options.wholeFigure = true;
     applyMirroredPose(figure, options);
     alignHipFacing(figure);
+    // The mirror turns the hip, which the next walk would take for the user turning the figure
+    // and so place the next pose after the mirrored hip. The mirror is the Pose Finder's own
+    // move: the placement taken before it stays.
+    orientationSnapshot(figure, kSnapshotTake, t);
 }
 
 void browseToProductFolder()

@@ -146,22 +146,12 @@ bool runLeaveBrowsePage()
     return true;
 }
 
-bool runBrowse(int step, bool skipProduct, bool countOnly, bool &figureMoved)
+bool runBrowseStep(int step, bool skipProduct)
 {
-    figureMoved = browse(step, skipProduct, countOnly);
+    browseStep(step, skipProduct);
     return true;
 }
 
-bool runCountMatches()
-{
-    countMatches();
-    return true;
-}
-bool runRefreshCurrentPose(bool keepUndo)
-{
-    refreshCurrentPose(keepUndo);
-    return true;
-}
 bool runCyclePoseRank()
 {
     if (!cyclePoseRank())

@@ -41,10 +41,8 @@ bool runSaveCustomPose();
 bool runDeleteCustomPose();
 bool runEnterCategory(int category);
 bool runLeaveBrowsePage();
-// figureMoved: browse()'s result (the figure had been moved and its placement was taken again).
-bool runBrowse(int step, bool skipProduct, bool countOnly, bool &figureMoved);
-bool runCountMatches();
-bool runRefreshCurrentPose(bool keepUndo);
+// A press on Previous or Next, as one undo step (browseStep).
+bool runBrowseStep(int step, bool skipProduct);
 bool runCyclePoseRank();
 bool runBrowseToProductFolder();
 bool runToggleIncludeFemale();

@@ -1,5 +1,6 @@
 #include "pane/panepainter.h"
 
+#include "finder/browsematches.h"
 #include "finder/browsestate.h"
 #include "finder/finderstate.h"
 #include "finder/geometrystate.h"
@@ -108,13 +109,16 @@ QString statusLineText()
     const BrowseState &b = browseState();
     if (b.currentCategory < 0)
         return QString();
-    if (!hasCurrentPose() || b.matchCount < 1)
+    // Counted now, from the kept match results, so the line is true after every change of the
+    // filters, the ranks or the position, not only after the last counting walk.
+    const BrowseCounter c = browseCounter();
+    if (!hasCurrentPose() || c.matchCount < 1)
         return QStringLiteral("NO MATCHING POSES FOUND");
-    if (b.currentMatch < 0)
-        return QStringLiteral("MATCHING POSES FOUND: %1").arg(b.matchCount);
+    if (c.currentMatch < 0)
+        return QStringLiteral("MATCHING POSES FOUND: %1").arg(c.matchCount);
     return (b.currentCategory == 0 ? QStringLiteral("POSE %1 of %2") : QStringLiteral("MATCHING POSE %1 of %2"))
-        .arg(b.currentMatch)
-        .arg(b.matchCount);
+        .arg(c.currentMatch)
+        .arg(c.matchCount);
 }
 
 void paintPane(QPainter &p, int W, int H)

@@ -1,6 +1,5 @@
 #include "pane/presscommands.h"
 
-#include "finder/browsestate.h"
 #include "finder/tarnwicksettings.h"
 #include "pane/commands.h"
 #include "pane/hover.h"
@@ -80,21 +79,13 @@ void propOriginFlow(DzNode *node)
         showMessage(framed("Optimization succeeded"));
 }
 
-// Previous or next: left one step, right one product, middle to the first or last.
+// Previous or next: left one step, right one product, middle to the first or last; one undo step.
 PressEnd applyStep(int direction, int button)
 {
-    browseState().mirrored = false;
-    bool moved = false;
-    if (button == kLeftButton)
-        runBrowse(direction, false, false, moved);
-    else if (button == kRightButton)
-        runBrowse(direction, true, false, moved);
+    if (button == kMiddleButton)
+        runBrowseStep(2 * direction, false);
     else
-        runBrowse(2 * direction, false, false, moved);
-    if (moved)
-        runRefreshCurrentPose(true);
-    else
-        runCountMatches();
+        runBrowseStep(direction, button == kRightButton);
     return PressEnd::Hover;
 }
 
