@@ -6,6 +6,8 @@
 
 #include "finder/geometryfixture.h"
 
+#include <random>
+
 namespace {
 
 using namespace tarnwick;
@@ -210,6 +212,54 @@ TEST_F(CategoriesTest, SimilarToReferenceUsesTheChosenParts)
     enter(kCategorySimilar);
     EXPECT_EQ(matches(), (std::vector<int>{reference}));
     (void)bothDifferent;
+}
+
+// The prepared test answers exactly as the score does, also for poses near the tolerance: every
+// part bent from its template, and the hip turned from a heading of the table, by up to 90
+// degrees about a random axis.
+TEST_F(CategoriesTest, ThePreparedTestAnswersAsTheScore)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0), angle(0.0, degrees(90));
+    std::uniform_int_distribution<int> heading(0, kOrientationTableSize - 1);
+    auto turned = [&](const DzQuat &q) {
+        const DzVec3 axis(float(unit(random)), float(unit(random)), float(unit(random)));
+        return q * DzQuat(axis.length() > 0.01f ? axis.normalized() : kX, angle(random));
+    };
+    rotate("lShin", 70, 0, 0);
+    rotate("hip", 0, 0, 60);  // the reference category compares with a figure lying on its side
+    const struct { const char *name; int category; bool allParts; } cases[] = {
+        {"all poses", kCategoryAllPoses, false}, {"sitting", kCategorySitting, false},
+        {"standing", kCategoryStanding, false},  {"belly up", kCategoryBellyUp, false},
+        {"belly down", kCategoryBellyDown, false}, {"left side", kCategoryLeftSide, false},
+        {"right side", kCategoryRightSide, false}, {"upside down", kCategoryUpsideDown, false},
+        {"similar, every part", kCategorySimilar, true}, {"standing, every part", kCategoryStanding, true},
+    };
+    for (const auto &c : cases) {
+        tarnwickSettings().referenceParts.fill(true);
+        enter(c.category);
+        if (c.allParts)
+            tarnwickSettings().activeParts.fill(true);
+        const PoseGeometryState &g = poseGeometry();
+        const CategoryTest test = prepareCategoryTest();
+        PoseIndexEntry &e = finderState().entries[0];
+        finderState().indexCount = 1;
+        e.signatureValid = true;
+        int passed = 0;
+        for (int n = 0; n < 3000; ++n) {
+            e.signature[0] = turned(g.orientationTable[size_t(heading(random))]);
+            for (int part = 0; part < kCategoryTemplates; ++part)
+                e.signature[size_t(part + 1)] = n % 2 ? turned(g.templates[size_t(part)]) : g.templates[size_t(part)];
+            const bool expected = poseMatchScore(0) > 0.0f;
+            ASSERT_EQ(matchesCategory(test, e.signature), expected) << c.name << ", pose " << n;
+            passed += expected;
+        }
+        // Both answers are common, so the near cases are tested too.
+        if (c.category != kCategoryAllPoses) {
+            EXPECT_GT(passed, 100) << c.name;
+            EXPECT_LT(passed, 2900) << c.name;
+        }
+    }
 }
 
 } // namespace
