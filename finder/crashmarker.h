@@ -5,6 +5,7 @@
 // that work never finished. It lives with the Pose Finder, which sets it around every applied
 // pose; the pane, above it, sets it around its construction.
 
+#include "presets/regularfile.h"
 #include "presets/safewrite.h"
 
 #include <QByteArray>
@@ -54,8 +55,8 @@ inline void clearCrashMarker()
 // The integer the marker file holds: 0 when it is missing, unreadable or shorter than 4 bytes.
 inline qint32 crashMarkerValue()
 {
-    QFile file(crashMarker().path);
-    if (crashMarker().path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, crashMarker().path))
         return 0;
     QDataStream in(&file);
     in.setByteOrder(QDataStream::LittleEndian);
