@@ -49,7 +49,7 @@ TEST_F(CategoriesTest, OrientationTableTurnsTheBaseAboutTheVertical)
         const PoseGeometryState &g = poseGeometry();
         const DzQuat base = g.baseOrientations[size_t(category)];
         EXPECT_TRUE(g.orientationTable[0].isClose(base, 1e-7)) << category;
-        EXPECT_TRUE(g.orientationTable[90].isClose(base * DzQuat(kY, kPi / 2), 1e-6)) << category;
+        EXPECT_TRUE(g.orientationTable[90].isClose(base * DzQuat(kY, M_PI / 2), 1e-6)) << category;
         for (int k = 0; k < kOrientationTableSize; k += 7) {
             const DzQuat &q = g.orientationTable[size_t(k)];
             EXPECT_EQ(orientationCategory(q), orientationCategory(base)) << category << " at " << k;
@@ -59,10 +59,33 @@ TEST_F(CategoriesTest, OrientationTableTurnsTheBaseAboutTheVertical)
     }
 }
 
+TEST_F(CategoriesTest, EachBaseOrientationIsItsOwnCategoryAtAnyHeading)
+{
+    for (int category = kCategoryStanding; category <= kCategoryUpsideDown; ++category) {
+        const DzQuat base = poseGeometry().baseOrientations[size_t(category)];
+        EXPECT_EQ(orientationCategory(base), category);
+        EXPECT_EQ(orientationCategory(base * DzQuat(kY, rad(137))), category);
+    }
+}
+
+TEST_F(CategoriesTest, SittingTemplatesPutThighsForwardAndShinsBack)
+{
+    setCategory(kCategorySitting, m_figure, 0);
+    const auto &t = poseGeometry().templates;
+    const DzVec3 down(0, -1, 0);  // a leg bone points down in the rest pose
+    for (int thigh : {kPartLeftThigh, kPartRightThigh})
+        EXPECT_GT(t[size_t(thigh)].multVec(down).m_z, 0.95) << thigh;  // forward: the figure faces +Z
+    for (int shin : {kPartLeftShin, kPartRightShin})
+        EXPECT_LT(t[size_t(shin)].multVec(down).m_z, -0.9) << shin;  // back, in the thigh's frame
+    // In the world the shin (its rotation followed by the thigh's) hangs down again.
+    EXPECT_LT((t[kPartLeftShin] * t[kPartLeftThigh]).multVec(down).m_y, -0.95);
+    EXPECT_LT((t[kPartRightShin] * t[kPartRightThigh]).multVec(down).m_y, -0.95);
+}
+
 TEST_F(CategoriesTest, OrientationTableOfTheReferenceCategoryFollowsTheFigure)
 {
     // Lying on the belly: the figure tipped forward by a quarter turn.
-    bone("hip")->setWSRot(0, DzQuat(kX, kPi / 2));
+    bone("hip")->setWSRot(0, DzQuat(kX, M_PI / 2));
     ASSERT_EQ(orientationCategory(hipOrientation(m_figure, 0)), kCategoryBellyDown);
     buildOrientationTable(kCategorySimilar, m_figure, 0);
     EXPECT_TRUE(poseGeometry().orientationTable[0].isClose(poseGeometry().baseOrientations[kCategoryBellyDown], 1e-7));
@@ -197,7 +220,7 @@ TEST_F(CategoriesTest, SimilarToReferenceUsesTheChosenParts)
 TEST_F(CategoriesTest, ThePreparedTestAnswersAsTheScore)
 {
     std::mt19937 random(7);
-    std::uniform_real_distribution<double> unit(-1.0, 1.0), angle(0.0, degrees(90));
+    std::uniform_real_distribution<double> unit(-1.0, 1.0), angle(0.0, rad(90));
     std::uniform_int_distribution<int> heading(0, kOrientationTableSize - 1);
     auto turned = [&](const DzQuat &q) {
         const DzVec3 axis(float(unit(random)), float(unit(random)), float(unit(random)));
