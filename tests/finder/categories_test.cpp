@@ -220,7 +220,7 @@ TEST_F(CategoriesTest, SimilarToReferenceUsesTheChosenParts)
 TEST_F(CategoriesTest, ThePreparedTestAnswersAsTheScore)
 {
     std::mt19937 random(7);
-    std::uniform_real_distribution<double> unit(-1.0, 1.0), angle(0.0, degrees(90));
+    std::uniform_real_distribution<double> unit(-1.0, 1.0), angle(0.0, rad(90));
     std::uniform_int_distribution<int> heading(0, kOrientationTableSize - 1);
     auto turned = [&](const DzQuat &q) {
         const DzVec3 axis(float(unit(random)), float(unit(random)), float(unit(random)));
