@@ -203,9 +203,12 @@ void takeScores(BrowseMatchCache &c)
 {
     const std::vector<PoseIndexEntry> &entries = finderState().entries;
     c.scoreInputs = currentScoreInputs();
+    const CategoryTest test = prepareCategoryTest();
     c.scorePass.assign(size_t(c.count), 0);
-    for (int i = 0; i < c.count; ++i)
-        c.scorePass[size_t(i)] = entries[size_t(i)].signatureValid && poseMatchScore(i) > 0;
+    for (int i = 0; i < c.count; ++i) {
+        const PoseIndexEntry &e = entries[size_t(i)];
+        c.scorePass[size_t(i)] = e.signatureValid && matchesCategory(test, e.signature);
+    }
     c.scoresFresh = true;
 }
 

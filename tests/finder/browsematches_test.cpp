@@ -118,14 +118,8 @@ protected:
         m_figure->setWSRot(0, DzQuat());
     }
 
-    // A press on Next as the dispatcher runs it.
-    static void pressNext()
-    {
-        if (browse(kBrowseNext, false, false))
-            refreshCurrentPose(true);
-        else
-            countMatches();
-    }
+    static void pressNext() { browseStep(kBrowseNext, false); }
+    static void pressPrevious() { browseStep(kBrowsePrevious, false); }
 };
 
 TEST_F(BrowseMatchesTest, EveryChangeOfWhatTheFiltersLetThroughIsSeen)
@@ -142,7 +136,8 @@ TEST_F(BrowseMatchesTest, EveryChangeOfWhatTheFiltersLetThroughIsSeen)
     const Step steps[] = {
         {"entering standing", [] { enterCategory(kCategoryStanding); }},
         {"next", [] { pressNext(); }, true},
-        {"previous", [] { browse(kBrowsePrevious, false, false); countMatches(); }, true},
+        {"previous", [] { pressPrevious(); }, true},
+        {"the next product", [] { browseStep(kBrowseNext, true); }, true},
         {"females off", [] { toggleIncludeFemale(); }},
         {"females on", [] { toggleIncludeFemale(); }},
         {"males off", [] { toggleIncludeMale(); }},
