@@ -7,6 +7,7 @@
 #include "finder/poseindex.h"
 #include "finder/poseranks.h"
 #include "finder/posesignature.h"
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/posereset.h"
 #include "presets/presetapplier.h"
@@ -305,9 +306,10 @@ ScanOutcome scanPoseLibrary()
         infoBox(QStringLiteral("Scanning aborted"));
         return ScanOutcome::Cancelled;
     }
-    writePoseIndex();
-    if (pruneRanksToIndex())
-        writeRanks();
+    if (!writePoseIndex())
+        warnNotSaved(finderPaths().poseIndexFile);
+    if (pruneRanksToIndex() && !writeRanks())
+        warnNotSaved(finderPaths().ranksFile);
     infoBox(QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount));
     return ScanOutcome::Completed;
 }

@@ -14,18 +14,18 @@ namespace {
 constexpr int kMiddleButton = 3;
 
 // Swap and Symmetrize are one routine; symmetrize picks the reading of the selection.
-void mirrorFigurePose(DzSkeleton *figure, int button, DzTime t, bool symmetrize)
+bool mirrorFigurePose(DzSkeleton *figure, int button, DzTime t, bool symmetrize)
 {
     if (!figure)
-        return;
+        return true;
     // Read before anything changes: the hip transfer and the mirror must not decide it.
     const bool figureSelected = figure->isSelected();
     // Symmetrize has no whole-figure form: mirroring everything would only swap the sides.
     if (symmetrize && figureSelected)
-        return;
+        return true;
     DzBone *hip = figure->findBone(QStringLiteral("hip"));
     if (!hip)
-        return;
+        return true;
     // The figure node carries the placement, so the mirror (about the figure's own x = 0 plane)
     // leaves the figure standing where it stood.
     moveHipTranslationToFigure(figure, hip, t);
@@ -36,20 +36,20 @@ void mirrorFigurePose(DzSkeleton *figure, int button, DzTime t, bool symmetrize)
     options.includeFace = !symmetrize;
     if (figureSelected) {
         options.wholeFigure = true;
-        applyMirroredPose(figure, options);
-        return;
+        return applyMirroredPose(figure, options);
     }
     // A mirrored control also moves bones outside the selection: those get their pose back.
     takePoseSnapshot(figure, t);
-    applyMirroredPose(figure, options, &poseSnapshot().boneChanged);
+    const bool mirrored = applyMirroredPose(figure, options, &poseSnapshot().boneChanged);
     restoreUnchangedBones(figure, t);
+    return mirrored;
 }
 
 } // namespace
 
-void swapPose(DzSkeleton *figure, int button, DzTime t) { mirrorFigurePose(figure, button, t, false); }
+bool swapPose(DzSkeleton *figure, int button, DzTime t) { return mirrorFigurePose(figure, button, t, false); }
 
-void symmetrizePose(DzSkeleton *figure, int button, DzTime t) { mirrorFigurePose(figure, button, t, true); }
+bool symmetrizePose(DzSkeleton *figure, int button, DzTime t) { return mirrorFigurePose(figure, button, t, true); }
 
 void mirrorRootNode(DzNode *node, DzTime t)
 {
