@@ -167,6 +167,7 @@ TEST_F(BrowseMatchesTest, EveryChangeOfWhatTheFiltersLetThroughIsSeen)
          }},
         {"back to the picker again", [] { leaveBrowsePage(); }},
         {"standing again", [] { enterCategory(kCategoryStanding); }},
+        {"pose-pair products ignored again", [] { tarnwickSettings().ignorePosePairProducts = true; }},
         {"a custom pose saved with a thigh bent",
          [&] {
              standUpright();
@@ -189,6 +190,7 @@ TEST_F(BrowseMatchesTest, EveryChangeOfWhatTheFiltersLetThroughIsSeen)
              answer(QStringLiteral("Yes"));
              deleteCustomPose();
          }},
+        {"pose-pair products offered again", [] { tarnwickSettings().ignorePosePairProducts = false; }},
         {"back to the picker once more", [] { leaveBrowsePage(); }},
         {"all poses", [] { enterCategory(kCategoryAllPoses); }},
         {"a preset that is gone dropped by the walk",
