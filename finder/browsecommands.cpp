@@ -4,11 +4,14 @@
 #include "finder/browsing.h"
 #include "finder/facing.h"
 #include "finder/finderstate.h"
+#include "finder/finderstep.h"
+#include "finder/placement.h"
 #include "finder/poseindex.h"
 #include "finder/poselabel.h"
 #include "finder/poselocks.h"
 #include "finder/poseranks.h"
 #include "finder/browsestate.h"
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/mirroring.h"
 #include "presets/presetstate.h"
@@ -51,6 +54,16 @@ void copyActivePartsToReference()
 }
 
 } // namespace
+
+void browseStep(int step, bool skipProduct)
+{
+    FinderStep undoStep;
+    browseState().mirrored = false;
+    if (browse(step, skipProduct, false))
+        refreshCurrentPose(true);
+    else
+        countMatches();
+}
 
 void toggleIncludeFemale()
 {
@@ -114,21 +127,33 @@ void toggleMirroredPose()
     DzSkeleton *figure = selectedFigure();
     if (!figure || !hasCurrentPose())
         return;
+    // The unmirrored pose and its mirror image are one step: undo gives back the pose before
+    // the press, redo the mirror image.
+    FinderStep step;
     refreshCurrentPose(false);
     BrowseState &b = browseState();
     b.mirrored = !b.mirrored;
     DzBone *hip = figure->findBone(QStringLiteral("hip"));
     if (!b.mirrored || !hip)
         return;
-    moveHipTranslationToFigure(figure, hip, dzScene ? dzScene->getTime() : 0);
+    step.keep();
+    const DzTime t = dzScene ? dzScene->getTime() : 0;
+    moveHipTranslationToFigure(figure, hip, t);
     setPoseLockSwitch(setPoseLocks);
     MirrorOptions options;
     options.includeChildren = true;
     options.lockParts = true;
     options.includeFace = true;
     options.wholeFigure = true;
-    applyMirroredPose(figure, options);
+    if (!applyMirroredPose(figure, options)) {
+        b.mirrored = false;  // the pose shown is the unmirrored one
+        warnNotSaved(mirrorSourcePath());
+    }
     alignHipFacing(figure);
+    // The mirror turns the hip, which the next walk would take for the user turning the figure
+    // and so place the next pose after the mirrored hip. The mirror is the Pose Finder's own
+    // move: the placement taken before it stays.
+    orientationSnapshot(figure, kSnapshotTake, t);
 }
 
 void browseToProductFolder()

@@ -5,6 +5,11 @@
 
 namespace tarnwick {
 
+// A press on Previous or Next: clears the mirrored flag, walks (step and skipProduct as for
+// browse()), then refreshes the current pose when the figure had been moved, or recounts. All in
+// one undo step, none when no pose was applied.
+void browseStep(int step, bool skipProduct);
+
 // Flip the female or male filter, recount, and re-apply the first match at or after the current
 // position (on an empty index only the current match number becomes unknown).
 void toggleIncludeFemale();
@@ -27,7 +32,8 @@ bool cyclePoseRank();
 void toggleLock(int lock);
 
 // With a selected figure and a current pose: puts the unmirrored pose back, flips the mirrored
-// flag, and when it is now on gives the figure the mirror image of the pose under the locks.
+// flag, and when it is now on gives the figure the mirror image of the pose under the locks; one
+// undo step in all. The next walk places the figure as it stood before the mirror.
 void toggleMirroredPose();
 
 // Shows the current pose's product folder in the host's content library pane (for a maker pose

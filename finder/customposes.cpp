@@ -1,12 +1,14 @@
 #include "finder/customposes.h"
 
 #include "figure/figuredetect.h"
+#include "finder/browsematches.h"
 #include "finder/browsing.h"
 #include "finder/finderstate.h"
 #include "finder/poseindex.h"
 #include "finder/poselabel.h"
 #include "finder/posepresetfile.h"
 #include "finder/posescanner.h"
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 
 #include <dzapp.h>
@@ -71,7 +73,9 @@ void indexCustomPose(const QString &path, DzSkeleton *figure, bool female)
     PoseIndexEntry &e = f.entries[std::size_t(i)];
     if (e.kind == kFemalePoseKind || e.kind == kMalePoseKind)
         e.kind = female ? kFemalePoseKind : kMalePoseKind;
-    writePoseIndex();
+    invalidateBrowseMatches();
+    if (!writePoseIndex())
+        warnNotSaved(finderPaths().poseIndexFile);
 }
 
 } // namespace
@@ -124,7 +128,8 @@ bool deleteCustomPose()
         return false;
     if (QFile::remove(path)) {
         removeIndexEntry(position);
-        writePoseIndex();
+        if (!writePoseIndex())
+            warnNotSaved(finderPaths().poseIndexFile);
     }
     // The position now names the next entry: the next matching pose takes the deleted one's place.
     countMatches();

@@ -1,5 +1,7 @@
 #include "finder/finderstate.h"
 
+#include "finder/browsematches.h"
+
 namespace tarnwick {
 
 FinderState &finderState()
@@ -32,6 +34,9 @@ void allocateFinderTables()
     s.ranks.assign(kMaxRankRows, RankRow());
     s.indexCount = 0;
     s.rankCount = 0;
+    // New stores may reuse the old ones' memory and be filled to the old count: nothing else would
+    // tell the kept browse matches that these are other entries.
+    invalidateBrowseMatches();
 }
 
 void releaseFinderTables()
@@ -41,6 +46,7 @@ void releaseFinderTables()
     std::vector<RankRow>().swap(s.ranks);
     s.indexCount = 0;
     s.rankCount = 0;
+    invalidateBrowseMatches();
 }
 
 } // namespace tarnwick

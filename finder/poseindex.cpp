@@ -1,7 +1,9 @@
 #include "finder/poseindex.h"
 
+#include "finder/browsematches.h"
 #include "finder/datafile.h"
 #include "finder/finderstate.h"
+#include "presets/regularfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -81,8 +83,8 @@ bool loadPoseIndex()
     const QString path = finderPaths().poseIndexFile;
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return false;
     return loadPoseIndexFrom(file);
 }
@@ -90,6 +92,7 @@ bool loadPoseIndex()
 bool loadPoseIndexFrom(QIODevice &device)
 {
     allocateFinderTables();
+    invalidateBrowseMatches();
     FinderState &s = finderState();
     s.indexCount = 0;
     QDataStream in(&device);
@@ -149,6 +152,7 @@ void removeIndexEntry(int i)
     FinderState &s = finderState();
     if (i < 0 || i >= s.indexCount)
         return;
+    invalidateBrowseMatches();
     for (int dst = i; dst < s.indexCount - 1; ++dst)
         copyIndexEntry(dst, dst + 1);
     --s.indexCount;
@@ -160,6 +164,7 @@ void copyIndexEntry(int dst, int src)
         return;
     std::vector<PoseIndexEntry> &entries = finderState().entries;
     entries[size_t(dst)] = entries[size_t(src)];
+    invalidateBrowseMatches();
 }
 
 bool isCustomPose(int i)

@@ -2,6 +2,7 @@
 
 #include "figure/figuredetect.h"
 #include "finder/boxindex.h"
+#include "finder/browsematches.h"
 #include "finder/finderstate.h"
 #include "finder/librarywalk.h"
 #include "finder/poseidentify.h"
@@ -9,6 +10,7 @@
 #include "finder/poseranks.h"
 #include "finder/posesignature.h"
 #include "finder/presetfacts.h"
+#include "finder/savewarning.h"
 #include "finder/scancache.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/posereset.h"
@@ -318,9 +320,28 @@ void measurePose(ScanRun &run, int i, int n, bool first)
     run.report(QStringLiteral("Indexing poses"), i, n);
 }
 
+// The own values at t of every float property of the figure node and of the nodes below it.
+std::vector<std::pair<QPointer<DzFloatProperty>, float>> ownValues(DzSkeleton *figure, DzTime t)
+{
+    std::vector<std::pair<QPointer<DzFloatProperty>, float>> values;
+    if (!figure)
+        return values;
+    QList<DzNode *> nodes = figure->getNodeChildren(true);
+    nodes.prepend(figure);
+    for (DzNode *node : nodes)
+        for (int i = 0; i < node->getNumProperties(); ++i)
+            if (auto *p = qobject_cast<DzFloatProperty *>(node->getProperty(i)))
+                values.emplace_back(p, p->getValue(t));
+    return values;
+}
+
 // Measures every entry still to be kept; those the duplicate pass discarded go in the clean-up.
 void measureAll(ScanRun &run)
 {
+    // Measuring poses the figure hundreds of times with the undo stack locked, so nothing of it is
+    // recorded; the figure then gets back, still unrecorded, exactly what it had before, and the
+    // scan's one undo step (the resets around the measuring) gives the user's pose back exactly.
+    const std::vector<std::pair<QPointer<DzFloatProperty>, float>> before = ownValues(run.figure(), run.time());
     if (dzUndoStack)
         dzUndoStack->lock();
     const int n = finderState().indexCount;
@@ -338,6 +359,9 @@ void measureAll(ScanRun &run)
     }
     if (first && run.figure() && !run.cancelled())
         run.next.figurePrint = figurePrint(run);
+    for (const auto &value : before)
+        if (value.first && value.first->getValue(run.time()) != value.second)
+            value.first->setValue(run.time(), value.second);
     if (dzUndoStack)
         dzUndoStack->unlock();
     // Signatures carried over from a figure that measures otherwise are of no further use.
@@ -496,6 +520,8 @@ ScanOutcome scanPoseLibrary()
     }
     allocateFinderTables();
     FinderState &s = finderState();
+    // The scan resets the figure: one undo step gives the user's pose back.
+    DzUndoStackHold hold;
 
     DzProgress progress(QStringLiteral("Scanning..."), 100, true, true);
     progress.setUseCloseCheckbox(false);
@@ -517,16 +543,20 @@ ScanOutcome scanPoseLibrary()
         thinIndex(run);
 
     resetWholePose(run.figure(), run.time());
+    hold.accept(QStringLiteral("tarnwick_stack"));
     progress.finish();
+    invalidateBrowseMatches();  // the index was emptied and rebuilt, also when cancelled
 
     if (run.cancelled()) {
         s.indexCount = 0;
         infoBox(QStringLiteral("Scanning aborted"));
         return ScanOutcome::Cancelled;
     }
-    writePoseIndex();
-    if (pruneRanksToIndex())
-        writeRanks();
+    if (!writePoseIndex())
+        warnNotSaved(finderPaths().poseIndexFile);
+    if (pruneRanksToIndex() && !writeRanks())
+        warnNotSaved(finderPaths().ranksFile);
+    // Only speeds up the next scan: a cache that could not be written costs a full scan then.
     saveScanCache(finderPaths().dataFolder, finderPaths().scanCacheFile, run.next);
     infoBox(QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount));
     return ScanOutcome::Completed;
@@ -539,6 +569,7 @@ void indexPoseFile(int i, const QString &path, DzSkeleton *figure)
     entry(i).path = path;
     identifyPose(i);
     computeSignature(i, figure, dzScene ? dzScene->getTime() : 0);
+    invalidateBrowseMatches();
 }
 
 ScanStats lastScanStats()

@@ -32,8 +32,9 @@ bool runClampFaceLimits(bool on, bool save);
 bool runLimitBoneTranslations(DzSkeleton *figure, int button);
 bool runBakePose(DzSkeleton *figure, int button, DzTime t);
 
-// Installed-product patching: whether it ran, and whether anything was patched.
-bool runPatchProducts(bool &patched);
+// Installed-product patching: whether it ran, whether anything was patched, and how many of the
+// files found could not be written.
+bool runPatchProducts(bool &patched, int &unwritten);
 
 // Pose Finder.
 bool runScanPoseLibrary();
@@ -41,10 +42,8 @@ bool runSaveCustomPose();
 bool runDeleteCustomPose();
 bool runEnterCategory(int category);
 bool runLeaveBrowsePage();
-// figureMoved: browse()'s result (the figure had been moved and its placement was taken again).
-bool runBrowse(int step, bool skipProduct, bool countOnly, bool &figureMoved);
-bool runCountMatches();
-bool runRefreshCurrentPose(bool keepUndo);
+// A press on Previous or Next, as one undo step (browseStep).
+bool runBrowseStep(int step, bool skipProduct);
 bool runCyclePoseRank();
 bool runBrowseToProductFolder();
 bool runToggleIncludeFemale();

@@ -1,6 +1,7 @@
 #include "presets/presetloader.h"
 
 #include "presets/presetstate.h"
+#include "presets/regularfile.h"
 
 #include <dzgzio.h>
 
@@ -47,7 +48,11 @@ int loadPresetBytesInto(const QString &path, char *data, int firstLimit, int lim
             count += std::max<qint64>(0, readInto(device, data + count, limit - count));
         return count;
     };
-    QFile file(path);
+    // Opened once and checked on the opened file: a FIFO or device behind the name would
+    // never end a read.
+    QFile file;
+    if (!openRegularFile(file, path))
+        return 0;
     qint64 count = 0;
     {
         DzGzIO gzip(&file, kGzipLevel, kGzipBuffer);
@@ -59,12 +64,11 @@ int loadPresetBytesInto(const QString &path, char *data, int firstLimit, int lim
         }
     }
     if (count <= 0) {
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.seek(0))
             return 0;
         count = readInto(file, data, firstLimit);
         if (count > 0)
             count = rest(file, count);
-        file.close();
         if (count <= 0)
             return int(count);
     }

@@ -57,6 +57,14 @@ double forwardValue(const QByteArray &text, int from, int end)
     return numberAfterComma(text, findInText(text, ',', first + 1), end);
 }
 
+// How often a byte occurs in a preset text, roughly, as a rank: the higher the commoner.
+int commonness(char c)
+{
+    static const char kCommonFirst[] = " \"e/a:\nltnoirsuv,[]0123456789.-_?#@{}cmdhpkbxyzgfwq";
+    const char *at = static_cast<const char *>(std::memchr(kCommonFirst, c, sizeof kCommonFirst - 1));
+    return at ? int(sizeof kCommonFirst) - int(at - kCommonFirst) : 0;
+}
+
 } // namespace
 
 int findInText(const QByteArray &text, const QByteArray &needle, int from)
@@ -64,8 +72,12 @@ int findInText(const QByteArray &text, const QByteArray &needle, int from)
     const int n = text.size(), m = needle.size();
     if (from < 0 || m == 0 || from > n - m)
         return m == 0 && from >= 0 && from <= n ? from : -1;
-    // A quote is the commonest byte of a preset: a quoted needle is looked for by its next byte.
-    const int pivot = m > 1 && needle.at(0) == '"' ? 1 : 0;
+    // The needle is looked for by the byte of it that preset texts hold least often.
+    int pivot = 0;
+    for (int k = 1; k < m; ++k) {
+        if (commonness(needle.at(k)) < commonness(needle.at(pivot)))
+            pivot = k;
+    }
     const char *data = text.constData();
     const char *needleData = needle.constData();
     const char *last = data + n - m + pivot;  // the last place the pivot byte can be

@@ -9,9 +9,13 @@
 #include "finder/poseranks.h"
 #include "finder/posesignature.h"
 #include "finder/tarnwicksettings.h"
+#include "host/scenestate.h"
+#include "presets/presetapplier.h"
 #include "scannerfixture.h"
 
 #include <QRegularExpression>
+
+#include <sys/stat.h>
 
 using namespace tarnwick;
 
@@ -37,7 +41,7 @@ TEST_F(ScannerTest, WithoutAFigureTheIndexIsUntouched)
     finderState().indexCount = 1;
     dzScene->setPrimarySelection(nullptr);
     EXPECT_EQ(scanPoseLibrary(), ScanOutcome::NotRun);
-    EXPECT_EQ(lastDialog(), QStringLiteral("warning|Error|Please select a Genesis 8 figure first."));
+    EXPECT_EQ(lastDialogLine(), QStringLiteral("warning|Error|Please select a Genesis 8 figure first."));
     EXPECT_TRUE(DzProgress::log().isEmpty());
     EXPECT_EQ(finderState().indexCount, 1);
 }
@@ -51,7 +55,7 @@ TEST_F(ScannerTest, BundledSamplesKeepOneOfEachGroup)
     m_app->getContentMgr()->addContentDirectory(QStringLiteral(TARNWICK_SOURCE_DIR "/samples/content"));
     ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
     EXPECT_EQ(finderState().indexCount, 11);
-    EXPECT_EQ(lastDialog(), kSuccess.arg(11));
+    EXPECT_EQ(lastDialogLine(), kSuccess.arg(11));
     const QStringList paths = indexedPaths();
     const QRegularExpression stand(QStringLiteral("/(Stand 0[12]|Stand Guard)"));
     EXPECT_EQ(paths.filter(stand).size(), 1);
@@ -192,6 +196,22 @@ TEST_F(ScannerTest, UnreadableAndEmptyFilesAreSkipped)
     EXPECT_EQ(indexedPaths(), QStringList{dir + QStringLiteral("/Sit.duf")});
 }
 
+// Nothing but regular files is read: a FIFO would block the read for ever and a device would read
+// without end, directly or through a link.
+TEST_F(ScannerTest, FifosAndDevicesInTheLibraryAreSkippedAndTheScanEnds)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    writePose(dir + QStringLiteral("/Sit.duf"), kSit);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir + QStringLiteral("/Fifo.duf")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(dir + QStringLiteral("/Fifo.duf"), dir + QStringLiteral("/Linked Fifo.duf")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir + QStringLiteral("/Zero.duf")));
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(indexedPaths(), QStringList{dir + QStringLiteral("/Sit.duf")});
+    // Applying one of them by path gives nothing and does not wait either.
+    EXPECT_FALSE(applyPosePreset(dir + QStringLiteral("/Linked Fifo.duf"), false));
+    EXPECT_FALSE(applyPosePreset(dir + QStringLiteral("/Zero.duf"), false));
+}
+
 TEST_F(ScannerTest, CompletedScanWritesTheIndexAndPrunesRanks)
 {
     const QString dir = contentDir(QStringLiteral("lib"));
@@ -221,17 +241,33 @@ TEST_F(ScannerTest, CompletedScanWritesTheIndexAndPrunesRanks)
     EXPECT_EQ(fileBytes(finderPaths().ranksFile), QByteArray("untouched"));
 }
 
-TEST_F(ScannerTest, FigureEndsResetWithoutUndoSteps)
+// The posing for the measurements leaves nothing to undo; the scan as a whole is one step, whose
+// undo gives the user's pose back exactly.
+TEST_F(ScannerTest, FigureEndsResetInOneUndoStep)
 {
     writePose(contentDir(QStringLiteral("lib")) + QStringLiteral("/Sit.duf"), kSit);
     pose(kArmsUp);
+    m_figure->setWSPos(0, DzVec3(30, 0, 12));
+    m_figure->getYRotControl()->setValue(0, 70);
+    const float arm = channel("lShldrBend", 2);
+    ASSERT_NE(arm, 0.0f);
+    const QStringList before = sceneStateOf(m_figure);
     tarnwickSettings().browsePosition = 5;
     const int steps = dzUndoStack->getNumSteps();
     ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
     EXPECT_EQ(channel("lShldrBend", 2), 0.0f);
     EXPECT_EQ(channel("lThighBend", 0), 0.0f);
-    EXPECT_EQ(dzUndoStack->getNumSteps(), steps);
+    ASSERT_EQ(dzUndoStack->getNumSteps(), steps + 1);
+    EXPECT_EQ(dzUndoStack->getStepName(steps), QStringLiteral("tarnwick_stack"));
     EXPECT_FALSE(dzUndoStack->isLocked());
+    EXPECT_FALSE(dzUndoStack->isRecording());
+    const QStringList after = sceneStateOf(m_figure);
+    ASSERT_TRUE(dzUndoStack->undo());
+    EXPECT_EQ(channel("lShldrBend", 2), arm);
+    EXPECT_EQ(firstDifference(before, sceneStateOf(m_figure)), QString());
+    ASSERT_TRUE(dzUndoStack->redo());
+    EXPECT_EQ(firstDifference(after, sceneStateOf(m_figure)), QString());
+    EXPECT_EQ(channel("lShldrBend", 2), 0.0f);
     EXPECT_EQ(tarnwickSettings().browsePosition, 0);
     const QList<DzProgress::Record> runs = DzProgress::log();
     ASSERT_EQ(runs.size(), 1);
@@ -274,7 +310,7 @@ TEST_F(ScannerTest, CancellingAtAnyPointLeavesTheFilesAndEmptiesTheIndex)
         if (outcome == ScanOutcome::Completed)
             break;
         ASSERT_EQ(outcome, ScanOutcome::Cancelled) << n;
-        EXPECT_EQ(lastDialog(), kAborted) << n;
+        EXPECT_EQ(lastDialogLine(), kAborted) << n;
         EXPECT_EQ(finderState().indexCount, 0) << n;
         EXPECT_EQ(finderState().rankCount, 1) << n;
         EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), QByteArray("previous index")) << n;
@@ -283,7 +319,7 @@ TEST_F(ScannerTest, CancellingAtAnyPointLeavesTheFilesAndEmptiesTheIndex)
         EXPECT_FALSE(dzUndoStack->isLocked()) << n;
         phasesCancelled << DzProgress::log().value(0).info.section(QStringLiteral("..."), 0, 0);
     }
-    EXPECT_EQ(lastDialog(), kSuccess.arg(2));
+    EXPECT_EQ(lastDialogLine(), kSuccess.arg(2));
     phasesCancelled.removeDuplicates();
     for (const char *phase : {"Scanning pose files", "Identifying pose files", "Optimizing pose index (1)",
                               "Optimizing pose index (2)", "Ignoring duplicate poses", "Indexing poses",
