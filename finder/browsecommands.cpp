@@ -97,6 +97,20 @@ bool cyclePoseRank()
     return true;
 }
 
+bool rankPose(int position, int rank)
+{
+    const FinderState &f = finderState();
+    if (position < 0 || position >= f.indexCount || isCustomPose(position) || rank < kRankUnranked
+        || rank > kRankHidden)
+        return false;
+    setRankOfKey(f.entries[size_t(position)].key, rank);
+    // Ranks belong to the content: the current pose shows the new rank when it has the same key.
+    TarnwickSettings &s = tarnwickSettings();
+    if (hasCurrentPose())
+        s.currentPoseRank = rankOf(s.browsePosition);
+    return true;
+}
+
 void toggleLock(int lock)
 {
     if (lock < 0 || lock >= kLocks)

@@ -21,6 +21,12 @@ void toggleSimilarityPart(int part);
 // library pose. False (nothing changed) while a lock is on: the caller shows why.
 bool cyclePoseRank();
 
+// Ranks the pose at index position Unranked, Favorite or Hidden (0 to 2) by its content key, like
+// the rank button but for any pose and whatever the locks; the current pose rank follows when the
+// current pose has the same key. False, changing nothing, for a custom library pose, another rank
+// or a position outside the index.
+bool rankPose(int position, int rank);
+
 // Flips lock 0 to 5 (upper body, lower body, feet, expression, left hand, right hand), clears the
 // mirrored flag, for the body locks copies the active parts into the reference parts, and applies
 // the current pose again. Any other lock changes nothing.

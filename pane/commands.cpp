@@ -157,6 +157,25 @@ bool runCountMatches()
     countMatches();
     return true;
 }
+void finishBrowseStep(bool figureMoved)
+{
+    if (figureMoved)
+        runRefreshCurrentPose(true);
+    else
+        runCountMatches();
+}
+bool runBrowseTo(int position)
+{
+    BrowseState &b = browseState();
+    if (b.currentCategory < 0)
+        return true;
+    // As a press on the pane does, the press ends showing the reference pose.
+    b.referencePoseShown = false;
+    b.mirrored = false;
+    finishBrowseStep(browseTo(position));
+    return true;
+}
+bool runRankPose(int position, int rank) { return rankPose(position, rank); }
 bool runRefreshCurrentPose(bool keepUndo)
 {
     refreshCurrentPose(keepUndo);

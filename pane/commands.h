@@ -44,6 +44,16 @@ bool runLeaveBrowsePage();
 // figureMoved: browse()'s result (the figure had been moved and its placement was taken again).
 bool runBrowse(int step, bool skipProduct, bool countOnly, bool &figureMoved);
 bool runCountMatches();
+// What follows every step of the walk: the current pose applied again when the figure had been
+// moved (the walk took its placement again), otherwise a recount of the matches.
+void finishBrowseStep(bool figureMoved);
+// Browses straight to index position as a press on a step button would (the reference pose no
+// longer shown, the mirrored flag cleared, the pose applied, then finishBrowseStep); nothing while
+// no category is open.
+bool runBrowseTo(int position);
+// Ranks the pose at index position 0 Unranked, 1 Favorite or 2 Hidden; false when it cannot
+// be ranked (a custom library pose, a position outside the index).
+bool runRankPose(int position, int rank);
 bool runRefreshCurrentPose(bool keepUndo);
 bool runCyclePoseRank();
 bool runBrowseToProductFolder();

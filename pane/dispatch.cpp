@@ -309,10 +309,7 @@ void pressStep(int direction, int button)
         runBrowse(direction, true, false, moved);
     else
         runBrowse(2 * direction, false, false, moved);
-    if (moved)
-        runRefreshCurrentPose(true);
-    else
-        runCountMatches();
+    finishBrowseStep(moved);
 }
 
 bool pressBrowsePage(int region, int button, const Selection &sel, bool wasShown)
