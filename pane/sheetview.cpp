@@ -10,7 +10,7 @@ namespace tarnwick {
 
 PoseSheetView::PoseSheetView(QWidget *parent) : QListView(parent)
 {
-    setViewMode(QListView::IconMode);
+    setViewMode(QListView::ListMode);
     setMovement(QListView::Static);
     setFlow(QListView::LeftToRight);
     setWrapping(true);
