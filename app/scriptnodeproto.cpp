@@ -129,6 +129,17 @@ QStringList ScriptNodePrototype::getPropertyNames() const
     return names;
 }
 
+QStringList ScriptNodePrototype::getMorphNames() const
+{
+    QStringList names;
+    DzNode *n = node();
+    if (DzObject *object = n ? n->getObject() : nullptr)
+        for (int i = 0; i < object->getNumModifiers(); ++i)
+            if (qobject_cast<DzMorph *>(object->getModifier(i)))
+                names.append(object->getModifier(i)->getName());
+    return names;
+}
+
 int ScriptNodePrototype::getRotationOrder() const { DzNode *n = node(); return n ? n->getRotationOrder().toInt() : 0; }
 QVariantList ScriptNodePrototype::getOrigin() const { DzNode *n = node(); return n ? vec(n->getOrigin()) : QVariantList(); }
 

@@ -49,6 +49,8 @@ public slots:
     int getNumProperties() const;
     // The names of the node's properties, in order.
     QStringList getPropertyNames() const;
+    // The names of the morphs of the node's object, in order (none without an object).
+    QStringList getMorphNames() const;
     // 0 to 5: XYZ, XZY, YXZ, YZX, ZXY, ZYX.
     int getRotationOrder() const;
     QVariantList getOrigin() const;

@@ -18,7 +18,7 @@ endfunction()
 function(tarnwick_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tw_testcommon GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE TARNWICK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests"
                              TARNWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -4,6 +4,9 @@
 #include "figure/nametests.h"
 #include "figure/tabledata.h"
 
+#include <QHash>
+#include <QVector>
+
 #include <iterator>
 
 namespace tarnwick {
@@ -36,6 +39,31 @@ QSet<QString> dottedSet(const QString &dotted)
     return setOf(parts);
 }
 
+// The dotted per-bone control lists (".a.b." or ".") that the body rows and one kind's face rows
+// give, each bone's controls in row order.
+QStringList boneControlLists(const QStringList &boneNames, const ControlBonesRow *faceRows, int faceRowCount)
+{
+    QHash<QString, QStringList> groups;
+    for (const BoneGroup &g : kFaceBoneGroups)
+        groups.insert(QLatin1String(g.name), QString::fromLatin1(g.bones).split(QLatin1Char(' ')));
+    QVector<QString> dotted(boneNames.size(), QStringLiteral("."));
+    const auto add = [&](const ControlBonesRow &row) {
+        const QString control = QString::fromLatin1(row.control);
+        for (const QString &item : QString::fromLatin1(row.bones).split(QLatin1Char(' '))) {
+            for (const QString &bone : groups.value(item, QStringList{item})) {
+                const int slot = boneNames.indexOf(bone);
+                if (slot >= 0)
+                    dotted[slot] += control + QLatin1Char('.');
+            }
+        }
+    };
+    for (const ControlBonesRow &row : kBodyControlRows)
+        add(row);
+    for (int i = 0; i < faceRowCount; ++i)
+        add(faceRows[i]);
+    return QStringList(dotted.cbegin(), dotted.cend());
+}
+
 const char *const kTranslatableBones[] = {
     "abdomenLower", "abdomenUpper", "chestLower", "chestUpper", "lCollar", "rCollar",
     "lShldrBend", "rShldrBend", "lForearmBend", "rForearmBend", "lHand", "rHand",
@@ -65,8 +93,8 @@ void buildFigureTables()
     s.boneNames = listOf(kBoneNameData, kBoneCount);
     s.g8ControlNames = listOf(kG8ControlNameData, kG8ControlCount);
     s.g81ControlNames = listOf(kG81ControlNameData, kG81ControlCount);
-    s.g8BoneControls = listOf(kG8BoneControlData, kBoneCount);
-    s.g81BoneControls = listOf(kG81BoneControlData, kBoneCount);
+    s.g8BoneControls = boneControlLists(s.boneNames, kG8FaceControlRows, kG8FaceControlRowCount);
+    s.g81BoneControls = boneControlLists(s.boneNames, kG81FaceControlRows, kG81FaceControlRowCount);
 
     s.slotByBoneName.clear();
     for (int slot = 0; slot < s.boneNames.size(); ++slot) {

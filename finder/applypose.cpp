@@ -95,6 +95,7 @@ void applyIndexedPose(int position, DzSkeleton *figure, DzBone *hip, DzTime t)
         if (b.keepUndo) {
             hold.accept(QStringLiteral("tarnwick_stack"));
             b.poseApplied = true;
+            ++b.appliedPoses;
         } else {
             hold.cancel();
             g.snapshotOrientation = snapshotOrientation;

@@ -4,6 +4,8 @@
 #include "finder/browsing.h"
 #include "finder/facing.h"
 #include "finder/finderstate.h"
+#include "finder/finderstep.h"
+#include "finder/placement.h"
 #include "finder/poseindex.h"
 #include "finder/poselabel.h"
 #include "finder/poselocks.h"
@@ -50,7 +52,32 @@ void copyActivePartsToReference()
     s.referenceParts = s.activeParts;
 }
 
+// One step of the walk as one undo step: the mirrored flag cleared, the walk, then the current
+// pose applied again when the figure had been moved (walk's result), or a recount.
+template <typename Walk>
+void stepBy(Walk walk)
+{
+    FinderStep undoStep;
+    browseState().mirrored = false;
+    if (walk())
+        refreshCurrentPose(true);
+    else
+        countMatches();
+}
+
 } // namespace
+
+void browseStep(int step, bool skipProduct)
+{
+    stepBy([&] { return browse(step, skipProduct, false); });
+}
+
+void browseStepTo(int position)
+{
+    if (browseState().currentCategory < 0)
+        return;
+    stepBy([&] { return browseTo(position); });
+}
 
 void toggleIncludeFemale()
 {
@@ -128,13 +155,18 @@ void toggleMirroredPose()
     DzSkeleton *figure = selectedFigure();
     if (!figure || !hasCurrentPose())
         return;
+    // The unmirrored pose and its mirror image are one step: undo gives back the pose before
+    // the press, redo the mirror image.
+    FinderStep step;
     refreshCurrentPose(false);
     BrowseState &b = browseState();
     b.mirrored = !b.mirrored;
     DzBone *hip = figure->findBone(QStringLiteral("hip"));
     if (!b.mirrored || !hip)
         return;
-    moveHipTranslationToFigure(figure, hip, dzScene ? dzScene->getTime() : 0);
+    step.keep();
+    const DzTime t = dzScene ? dzScene->getTime() : 0;
+    moveHipTranslationToFigure(figure, hip, t);
     setPoseLockSwitch(setPoseLocks);
     MirrorOptions options;
     options.includeChildren = true;
@@ -143,6 +175,10 @@ void toggleMirroredPose()
     options.wholeFigure = true;
     applyMirroredPose(figure, options);
     alignHipFacing(figure);
+    // The mirror turns the hip, which the next walk would take for the user turning the figure
+    // and so place the next pose after the mirrored hip. The mirror is the Pose Finder's own
+    // move: the placement taken before it stays.
+    orientationSnapshot(figure, kSnapshotTake, t);
 }
 
 void browseToProductFolder()

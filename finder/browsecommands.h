@@ -5,6 +5,14 @@
 
 namespace tarnwick {
 
+// A press on Previous or Next: clears the mirrored flag, walks (step and skipProduct as for
+// browse()), then refreshes the current pose when the figure had been moved, or recounts. All in
+// one undo step, none when no pose was applied.
+void browseStep(int step, bool skipProduct);
+// Browsing straight to index position as browseStep steps (browseTo for the walk): one undo step,
+// none when no pose was applied; nothing while no category is open.
+void browseStepTo(int position);
+
 // Flip the female or male filter, recount, and re-apply the first match at or after the current
 // position (on an empty index only the current match number becomes unknown).
 void toggleIncludeFemale();
@@ -33,7 +41,8 @@ bool rankPose(int position, int rank);
 void toggleLock(int lock);
 
 // With a selected figure and a current pose: puts the unmirrored pose back, flips the mirrored
-// flag, and when it is now on gives the figure the mirror image of the pose under the locks.
+// flag, and when it is now on gives the figure the mirror image of the pose under the locks; one
+// undo step in all. The next walk places the figure as it stood before the mirror.
 void toggleMirroredPose();
 
 // Shows the current pose's product folder in the host's content library pane (for a maker pose

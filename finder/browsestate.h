@@ -17,6 +17,7 @@ struct BrowseState {
     bool keepUndo = true;            // false: the next application is undone at once
     bool mirrored = false;           // the current pose is applied mirrored
     bool referencePoseShown = false; // the reference pose is shown instead of the browsed pose
+    int appliedPoses = 0;            // applications kept (not undone at once) since start-up
     DzMatrix3 figureScale;           // world scales of the figure node and of its hip when the
     DzMatrix3 hipScale;              // category was entered; each applied pose gets them back
 };

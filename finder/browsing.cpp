@@ -4,6 +4,7 @@
 #include "finder/referencepose.h"
 #include "finder/categories.h"
 #include "finder/finderstate.h"
+#include "finder/finderstep.h"
 #include "finder/geometrystate.h"
 #include "finder/placement.h"
 #include "finder/poselabel.h"
@@ -119,30 +120,6 @@ int wrapped(int position, int count)
 
 } // namespace
 
-bool passesBrowseFilters(int i)
-{
-    const FinderState &f = finderState();
-    if (i < 0 || i >= f.indexCount)
-        return false;
-    const TarnwickSettings &s = tarnwickSettings();
-    const PoseIndexEntry &e = f.entries[size_t(i)];
-    if (e.kind == kFemalePoseKind) {
-        if (!s.includeFemale)
-            return false;
-    } else if (e.kind == kMalePoseKind) {
-        if (!s.includeMale)
-            return false;
-    } else {
-        return false;
-    }
-    if (!(s.rankMask & (1 << rankOf(i))))
-        return false;
-    int variant = 0;
-    if (s.ignorePosePairProducts && isMakerPose(e.path, variant) && variant != 0)
-        return false;
-    return e.signatureValid && poseMatchScore(i) > 0;
-}
-
 bool browse(int step, bool skipProduct, bool countOnly)
 {
     BrowseState &b = browseState();
@@ -160,6 +137,13 @@ bool browse(int step, bool skipProduct, bool countOnly)
     DzBone *hip = beginWalk(!countOnly, figure, t, moved);
     if (!hip)
         return false;
+    if (countOnly) {
+        const BrowseCounter counter = browseCounter();
+        b.matchCount = counter.matchCount;
+        b.currentMatch = counter.currentMatch;
+        clearCrashMarker();
+        return false;
+    }
 
     const int count = f.indexCount;
     int position = s.browsePosition;
@@ -168,33 +152,22 @@ bool browse(int step, bool skipProduct, bool countOnly)
     w.skipProduct = skipProduct;
     if (skipProduct && position >= 0 && position < count)
         w.startFolder = folderOf(f.entries[size_t(position)].path);
+    // Taken once: nothing in the walk changes what the filters let through.
+    const std::vector<char> &passes = browseMatchFlags();
     for (int n = 0; n < count; ++n) {
-        int i = n;
-        if (!countOnly) {
-            if (std::abs(w.step) <= 1) {
-                position = wrapped(position + w.step, count);
-            } else {
-                position = w.step == kBrowseFirst ? 0 : count - 1;
-                w.step = w.step == kBrowseFirst ? kBrowseNext : kBrowsePrevious;
-            }
-            i = position;
+        if (std::abs(w.step) <= 1) {
+            position = wrapped(position + w.step, count);
+        } else {
+            position = w.step == kBrowseFirst ? 0 : count - 1;
+            w.step = w.step == kBrowseFirst ? kBrowseNext : kBrowsePrevious;
         }
-        if (!passesBrowseFilters(i))
+        const int i = position;
+        if (!passes[size_t(i)])
             continue;
-        if (countOnly) {
-            ++b.matchCount;
-            if (b.currentMatch == -1 && n >= s.browsePosition)
-                b.currentMatch = b.matchCount;
-            continue;
-        }
         if (examineMatch(w, i)) {
             w.accepted = i;
             break;
         }
-    }
-    if (countOnly) {
-        clearCrashMarker();
-        return false;
     }
     const int chosen = w.accepted >= 0 ? w.accepted : w.lastCandidate;
     if (chosen >= 0) {
@@ -227,6 +200,9 @@ void refreshCurrentPose(bool keepUndo)
 {
     if (finderState().indexCount == 0)
         return;
+    // The backward walk is undone at once without keepUndo; kept, it would be a step the user
+    // never saw, so both walks make one step.
+    FinderStep step;
     BrowseState &b = browseState();
     b.keepUndo = keepUndo;
     browse(kBrowsePrevious, false, false);
@@ -249,6 +225,10 @@ bool enterCategory(int category)
         return false;
     const DzTime t = sceneTime();
     const TarnwickSettings &s = tarnwickSettings();
+    // The hip transfer, the limits and the first pose are one step: one undo gives back the
+    // figure as it stood on the picker.
+    FinderStep step;
+    step.keep();
     if (category == kCategorySimilar) {
         moveHipTranslationToFigure(figure, hip, t);
         applyPosePreset(referencePosePath(), true);

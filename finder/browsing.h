@@ -5,6 +5,8 @@
 // the category's similarity test). The state lives in browseState() (finder/browsestate.h) and,
 // where it persists, in tarnwickSettings() (finder/tarnwicksettings.h).
 
+#include "finder/browsematches.h"
+
 namespace tarnwick {
 
 // Steps of browse().
@@ -16,7 +18,8 @@ constexpr int kBrowseLast = 2;
 
 // Opens the browse page for category 0 to 8 on the selected figure: warns without a Genesis 8
 // figure, does nothing without a hip bone or while a category is open; otherwise prepares the
-// figure and the category and applies the first matching pose at or after the stored position.
+// figure and the category and applies the first matching pose at or after the stored position,
+// all in one undo step.
 // On an empty index it only asks whether to scan the pose library, and returns true when the
 // answer is Yes: the caller then runs the scan (the picker stays shown either way).
 bool enterCategory(int category);
@@ -36,12 +39,9 @@ bool browse(int step, bool skipProduct, bool countOnly);
 bool browseTo(int position);
 // browse(0, false, true).
 void countMatches();
-// Re-applies the first matching pose at or after the current position (after a filter change);
-// with keepUndo clear the backward step in between leaves no undo step. Nothing on an empty index.
+// Re-applies the first matching pose at or after the current position (after a filter change) as
+// one undo step (none when no pose was applied); with keepUndo clear the backward step in between
+// is undone at once. Nothing on an empty index.
 void refreshCurrentPose(bool keepUndo);
-
-// Whether index entry i passes the sex, rank, pose-pair and category filters; false for an entry
-// outside the index.
-bool passesBrowseFilters(int i);
 
 } // namespace tarnwick

@@ -7,6 +7,7 @@
 #include "finder/tarnwicksettings.h"
 
 #include <array>
+#include <cmath>
 
 namespace tarnwick {
 
@@ -67,6 +68,33 @@ std::array<bool, kSimilarityParts> partsOf(int category)
         break;
     }
     return on;
+}
+
+// Headings 0 to 359, every 45 degrees first, then every 15, every 5 and every one: a hip passes
+// within a wide arc of headings when it passes at all, so a spread search meets the arc early.
+const std::array<int, kOrientationTableSize> &spreadHeadings()
+{
+    static const std::array<int, kOrientationTableSize> order = [] {
+        std::array<int, kOrientationTableSize> out{};
+        std::array<bool, kOrientationTableSize> taken{};
+        int n = 0;
+        for (int stride : {45, 15, 5, 1}) {
+            for (int k = 0; k < kOrientationTableSize; k += stride) {
+                if (!taken[size_t(k)]) {
+                    taken[size_t(k)] = true;
+                    out[size_t(n++)] = k;
+                }
+            }
+        }
+        return out;
+    }();
+    return order;
+}
+
+double distance(const DzVec3 &a, const DzVec3 &b)
+{
+    const double x = double(a.m_x) - b.m_x, y = double(a.m_y) - b.m_y, z = double(a.m_z) - b.m_z;
+    return std::sqrt(x * x + y * y + z * z);
 }
 
 } // namespace
@@ -153,6 +181,43 @@ float poseMatchScore(int i)
                    : 1.0f;
     }
     return sum / divisor;
+}
+
+CategoryTest prepareCategoryTest()
+{
+    const PoseGeometryState &g = poseGeometry();
+    CategoryTest test;
+    test.activeParts = tarnwickSettings().activeParts;
+    test.templates = g.templates;
+    test.tableAxisY = g.tableAxisY;
+    test.tableAxisZ = g.tableAxisZ;
+    for (const DzVec3 &y : g.tableAxisY)
+        test.upAxisSpread = std::max(test.upAxisSpread, distance(y, g.tableAxisY[0]));
+    return test;
+}
+
+bool matchesCategory(const CategoryTest &test, const std::array<DzQuat, kSignatureSlots> &signature)
+{
+    // With a tolerance of at most 2 a similarity is either kNoSimilarity or above 0.001, so the
+    // score is above 0 exactly when no active part scores kNoSimilarity.
+    for (int part = 0; part < kCategoryTemplates; ++part) {
+        if (test.activeParts[size_t(part)]
+            && poseSimilarity(signature[size_t(part + 1)], test.templates[size_t(part)], kBrowseTolerance) <= 0.0f)
+            return false;
+    }
+    if (!test.activeParts[kPartHip])
+        return true;
+    const DzVec3 hipY = signature[0].multVec(kAxisY), hipZ = signature[0].multVec(kAxisZ);
+    // Every heading's up axis lies within the spread of heading 0's: a hip farther than the
+    // tolerance (with a margin far above rounding) from all of them fails at every heading.
+    if (distance(hipY, test.tableAxisY[0]) - test.upAxisSpread > double(kBrowseTolerance) + 1e-3)
+        return false;
+    for (int k : spreadHeadings()) {
+        if (poseSimilarityOfAxes(hipY, hipZ, test.tableAxisY[size_t(k)], test.tableAxisZ[size_t(k)], kBrowseTolerance)
+            > 0.0f)
+            return true;
+    }
+    return false;
 }
 
 } // namespace tarnwick

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "finder/finderstate.h"
+#include "finder/geometrystate.h"
+#include "finder/tarnwicksettings.h"
+
 #include <dzquat.h>
+#include <dzvec3.h>
 #include <dztypes.h>
+
+#include <array>
 
 class DzSkeleton;
 
@@ -47,5 +54,23 @@ void setCategory(int category, const DzSkeleton *figure, DzTime t);
 // counting 1. Above 0 exactly when every active part is within the tolerance. kNoSimilarity for
 // an entry outside the index or without a valid signature.
 float poseMatchScore(int i);
+
+// The category test prepared once for many entries: the active parts, their templates, the
+// orientation table and how far its headings' up axes lie from one another.
+struct CategoryTest {
+    std::array<bool, kSimilarityParts> activeParts{};
+    std::array<DzQuat, kCategoryTemplates> templates{};
+    std::array<DzVec3, kOrientationTableSize> tableAxisY{};
+    std::array<DzVec3, kOrientationTableSize> tableAxisZ{};
+    double upAxisSpread = 0.0;  // largest distance of a heading's up axis from heading 0's
+};
+// The test for the current category, templates, orientation table and active parts.
+CategoryTest prepareCategoryTest();
+// Whether an entry with this signature matches the prepared category: the same answer as
+// poseMatchScore(i) > 0 for an entry with a valid signature (a score above 0 means every active
+// part within the tolerance), found with fewer similarity tests: the parts before the hip, no
+// heading when the hip's up axis is beyond the tolerance from all of them, and the headings spread
+// over the circle before the ones in between.
+bool matchesCategory(const CategoryTest &test, const std::array<DzQuat, kSignatureSlots> &signature);
 
 } // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "finder/customposes.h"
 
 #include "figure/figuredetect.h"
+#include "finder/browsematches.h"
 #include "finder/browsing.h"
 #include "finder/finderstate.h"
 #include "finder/poseindex.h"
@@ -71,6 +72,7 @@ void indexCustomPose(const QString &path, DzSkeleton *figure, bool female)
     PoseIndexEntry &e = f.entries[std::size_t(i)];
     if (e.kind == kFemalePoseKind || e.kind == kMalePoseKind)
         e.kind = female ? kFemalePoseKind : kMalePoseKind;
+    invalidateBrowseMatches();
     writePoseIndex();
 }
 

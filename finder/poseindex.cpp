@@ -1,5 +1,6 @@
 #include "finder/poseindex.h"
 
+#include "finder/browsematches.h"
 #include "finder/datafile.h"
 #include "finder/finderstate.h"
 
@@ -90,6 +91,7 @@ bool loadPoseIndex()
 bool loadPoseIndexFrom(QIODevice &device)
 {
     allocateFinderTables();
+    invalidateBrowseMatches();
     FinderState &s = finderState();
     s.indexCount = 0;
     QDataStream in(&device);
@@ -149,6 +151,7 @@ void removeIndexEntry(int i)
     FinderState &s = finderState();
     if (i < 0 || i >= s.indexCount)
         return;
+    invalidateBrowseMatches();
     for (int dst = i; dst < s.indexCount - 1; ++dst)
         copyIndexEntry(dst, dst + 1);
     --s.indexCount;
@@ -160,6 +163,7 @@ void copyIndexEntry(int dst, int src)
         return;
     std::vector<PoseIndexEntry> &entries = finderState().entries;
     entries[size_t(dst)] = entries[size_t(src)];
+    invalidateBrowseMatches();
 }
 
 bool isCustomPose(int i)

@@ -1,6 +1,7 @@
 #include "finder/posescanner.h"
 
 #include "figure/figuredetect.h"
+#include "finder/browsematches.h"
 #include "finder/finderstate.h"
 #include "finder/poseidentify.h"
 #include "finder/poseindex.h"
@@ -297,6 +298,7 @@ ScanOutcome scanPoseLibrary()
 
     resetWholePose(run.figure(), run.time());
     progress.finish();
+    invalidateBrowseMatches();  // the index was emptied and rebuilt, also when cancelled
 
     if (run.cancelled()) {
         s.indexCount = 0;
@@ -317,6 +319,7 @@ void indexPoseFile(int i, const QString &path, DzSkeleton *figure)
     entry(i).path = path;
     identifyPose(i);
     computeSignature(i, figure, dzScene ? dzScene->getTime() : 0);
+    invalidateBrowseMatches();
 }
 
 void normalizeFigureRoot(DzSkeleton *figure, DzBone *hip, DzTime t)

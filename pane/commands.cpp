@@ -146,41 +146,23 @@ bool runLeaveBrowsePage()
     return true;
 }
 
-bool runBrowse(int step, bool skipProduct, bool countOnly, bool &figureMoved)
+bool runBrowseStep(int step, bool skipProduct)
 {
-    figureMoved = browse(step, skipProduct, countOnly);
+    browseStep(step, skipProduct);
     return true;
-}
-
-bool runCountMatches()
-{
-    countMatches();
-    return true;
-}
-void finishBrowseStep(bool figureMoved)
-{
-    if (figureMoved)
-        runRefreshCurrentPose(true);
-    else
-        runCountMatches();
 }
 bool runBrowseTo(int position)
 {
     BrowseState &b = browseState();
     if (b.currentCategory < 0)
         return true;
-    // As a press on the pane does, the press ends showing the reference pose.
+    // A press on the pane ends the reference pose's showing before anything else.
     b.referencePoseShown = false;
-    b.mirrored = false;
-    finishBrowseStep(browseTo(position));
+    browseStepTo(position);
     return true;
 }
 bool runRankPose(int position, int rank) { return rankPose(position, rank); }
-bool runRefreshCurrentPose(bool keepUndo)
-{
-    refreshCurrentPose(keepUndo);
-    return true;
-}
+
 bool runCyclePoseRank()
 {
     if (!cyclePoseRank())

@@ -41,20 +41,15 @@ bool runSaveCustomPose();
 bool runDeleteCustomPose();
 bool runEnterCategory(int category);
 bool runLeaveBrowsePage();
-// figureMoved: browse()'s result (the figure had been moved and its placement was taken again).
-bool runBrowse(int step, bool skipProduct, bool countOnly, bool &figureMoved);
-bool runCountMatches();
-// What follows every step of the walk: the current pose applied again when the figure had been
-// moved (the walk took its placement again), otherwise a recount of the matches.
-void finishBrowseStep(bool figureMoved);
-// Browses straight to index position as a press on a step button would (the reference pose no
-// longer shown, the mirrored flag cleared, the pose applied, then finishBrowseStep); nothing while
-// no category is open.
+// A press on Previous or Next, as one undo step (browseStep).
+bool runBrowseStep(int step, bool skipProduct);
+// A press on a pose of the pose sheet: browses straight to index position as a press on Previous
+// or Next would step to it (the reference pose no longer shown, browseStepTo); nothing while no
+// category is open.
 bool runBrowseTo(int position);
-// Ranks the pose at index position 0 Unranked, 1 Favorite or 2 Hidden; false when it cannot
-// be ranked (a custom library pose, a position outside the index).
+// Ranks the pose at index position 0 Unranked, 1 Favorite or 2 Hidden; false when it cannot be
+// ranked (a custom library pose, a position outside the index).
 bool runRankPose(int position, int rank);
-bool runRefreshCurrentPose(bool keepUndo);
 bool runCyclePoseRank();
 bool runBrowseToProductFolder();
 bool runToggleIncludeFemale();

@@ -1,7 +1,8 @@
 #pragma once
 
-// The press dispatch: page x region x mouse button -> command, with the selection checks, undo
-// holds, dialogs and messages of each row; the one place where the user starts work.
+// The press dispatch: a table of rows (page, regions, mouse buttons, precondition, command) read
+// for every press, the one place where the user starts work. The rows' commands, with their undo
+// holds, dialogs and messages, are in pane/presscommands.h.
 
 #include <QPointF>
 #include <Qt>

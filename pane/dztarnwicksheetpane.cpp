@@ -1,5 +1,6 @@
 #include "pane/dztarnwicksheetpane.h"
 
+#include "finder/browsematches.h"
 #include "finder/browsestate.h"
 #include "finder/finderstate.h"
 #include "finder/poseindex.h"
@@ -80,13 +81,13 @@ DzTarnwickSheetPane::~DzTarnwickSheetPane() { releaseSheetCaches(); }
 
 void DzTarnwickSheetPane::followBrowseChanges()
 {
-    const quint64 generation = sheetCandidatesGeneration();
+    const quint64 generation = browseMatchesGeneration();
     const int position = currentPosition();
     bool intoView = false;
     if (!m_followed || generation != m_generation) {
         m_followed = true;
         m_generation = generation;
-        m_candidates = sheetCandidates();
+        m_candidates = browseMatches();
         m_model->setCurrentPosition(position);
         intoView = m_model->setRows(filterByLabel(m_candidates, m_rowsFilter));
         m_nextLabel = 0;

@@ -1,15 +1,16 @@
 #include "pane/helptexts.h"
 
+#include "finder/browsestate.h"
 #include "finder/finderstate.h"
 #include "finder/poselabel.h"
-#include "finder/browsestate.h"
-#include "pane/layout.h"
 #include "finder/tarnwicksettings.h"
+#include "pane/regions.h"
 
 namespace tarnwick {
 
 namespace {
 
+// Main-page help, from Region::ReferencePose on.
 const char *const kMainHelp[16] = {
     "REFERENCE POSE\r\n\r\nClick to memorize figure pose\r\n(will be used as a reference by some\r\n"
     "functions of the Pose Finder tool).\r\nRight-click to view current ref pose",
@@ -40,6 +41,7 @@ const char *const kMainHelp[16] = {
     "\r\n\r\nPlugin Settings\r\n\r\n",
 };
 
+// Picker help, from Region::CategoryAllPoses on.
 const char *const kPickerHelp[9] = {
     "\r\n\r\nBrowse All Poses\r\n\r\n",
     "\r\nBrowse all poses similar\r\nto a sitting pose\r\n\r\n",
@@ -53,6 +55,7 @@ const char *const kPickerHelp[9] = {
     "Plug-in's main screen)\r\n",
 };
 
+// Hot-spot help, from Region::HotSpotTorso on.
 const char *const kHotSpotHelp[kHotSpots] = {
     "Only show a pose if it has\r\na torso pose similar to the\r\nreference pose's TORSO",
     "Only show a pose if it has\r\na left shin pose similar to the\r\nreference pose's LEFT SHIN",
@@ -98,35 +101,35 @@ QString lockHelp(const char *part)
 QString helpText(int region)
 {
     const bool noCategory = browseState().currentCategory < 0;
-    if (region >= 0 && region <= 15)
-        return QString::fromUtf8(kMainHelp[region]);
-    if (region >= 100 && region <= 108)
-        return QString::fromUtf8(kPickerHelp[region - 100]);
-    if (region >= kHotSpotBase && region < kHotSpotBase + kHotSpots)
-        return QString::fromUtf8(kHotSpotHelp[region - kHotSpotBase]);
+    if (isMainRegion(region))
+        return QString::fromUtf8(kMainHelp[region - Region::ReferencePose]);
+    if (isCategoryRegion(region))
+        return QString::fromUtf8(kPickerHelp[region - Region::CategoryAllPoses]);
+    if (isHotSpotRegion(region))
+        return QString::fromUtf8(kHotSpotHelp[region - Region::HotSpotTorso]);
     switch (region) {
-    case 200: return QStringLiteral("Apply Previous Pose\r\nRight-click to skip to previous\r\nproduct. Mid-click for first");
-    case 201: return QStringLiteral("Apply Next Pose\r\nRight-click to skip to next\r\nproduct. Mid-click for last");
-    case 202:
+    case Region::ApplyPreviousPose: return QStringLiteral("Apply Previous Pose\r\nRight-click to skip to previous\r\nproduct. Mid-click for first");
+    case Region::ApplyNextPose: return QStringLiteral("Apply Next Pose\r\nRight-click to skip to next\r\nproduct. Mid-click for last");
+    case Region::Back:
         return noCategory ? QStringLiteral("\r\n\r\nBack To Main Page\r\n\r\n")
                           : QStringLiteral("\r\nBack To Pose Finder Picker\r\n");
-    case 210: return QStringLiteral("\r\nInclude Genesis 8 Female poses\r\n");
-    case 211: return QStringLiteral("\r\nInclude Genesis 8 Male poses\r\n");
-    case 212: return QStringLiteral("\r\nToggle Mirrored Pose\r\n");
-    case 213: return rankHelp(tarnwickSettings().currentPoseRank);
-    case 214: return lockHelp("upper body");
-    case 215: return lockHelp("lower body");
-    case 216: return lockHelp("feet");
-    case 217: return lockHelp("expression");
-    case 218: return lockHelp("left hand");
-    case 219: return lockHelp("right hand");
-    case 220: return productFolderHelp();
-    case 223: return QStringLiteral("\r\nToggle REFERENCE POSE\r\n");
-    case 224: return QStringLiteral("\r\nInclude Unranked Poses\r\n");
-    case 225: return QStringLiteral("\r\nInclude Favorite Poses\r\n");
-    case 226: return QStringLiteral("\r\nInclude Hidden Poses\r\n");
-    case 227: return QStringLiteral("\r\nInclude Custom Library Poses\r\n");
-    case kInfoStripRegion:
+    case Region::IncludeFemale: return QStringLiteral("\r\nInclude Genesis 8 Female poses\r\n");
+    case Region::IncludeMale: return QStringLiteral("\r\nInclude Genesis 8 Male poses\r\n");
+    case Region::MirroredPose: return QStringLiteral("\r\nToggle Mirrored Pose\r\n");
+    case Region::CurrentPoseRank: return rankHelp(tarnwickSettings().currentPoseRank);
+    case Region::LockUpperBody: return lockHelp("upper body");
+    case Region::LockLowerBody: return lockHelp("lower body");
+    case Region::LockFeet: return lockHelp("feet");
+    case Region::LockExpression: return lockHelp("expression");
+    case Region::LockLeftHand: return lockHelp("left hand");
+    case Region::LockRightHand: return lockHelp("right hand");
+    case Region::ProductFolder: return productFolderHelp();
+    case Region::ReferencePoseShown: return QStringLiteral("\r\nToggle REFERENCE POSE\r\n");
+    case Region::IncludeUnranked: return QStringLiteral("\r\nInclude Unranked Poses\r\n");
+    case Region::IncludeFavorite: return QStringLiteral("\r\nInclude Favorite Poses\r\n");
+    case Region::IncludeHidden: return QStringLiteral("\r\nInclude Hidden Poses\r\n");
+    case Region::IncludeCustom: return QStringLiteral("\r\nInclude Custom Library Poses\r\n");
+    case Region::InfoStrip:
         return noCategory ? QStringLiteral("\r\nClick here to visit the plugin\r\nwebpage with more information,\r\n"
                                            "latest updates and more!\r\n")
                           : QStringLiteral("Click here to visit the plugin\r\nwebpage with more information,\r\n"

@@ -6,7 +6,7 @@
 
 namespace tarnwick {
 
-// The help text of a region (or hot-spot, as kHotSpotBase + i) in the current state: some texts
+// The help text of a region (hot-spots included) in the current state: some texts
 // follow the page, the current pose rank or whether there is a current pose. Empty for the blank
 // cells and any number without help.
 QString helpText(int region);

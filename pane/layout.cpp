@@ -1,8 +1,9 @@
 #include "pane/layout.h"
 
 #include "finder/browsestate.h"
-#include "pane/panestate.h"
+#include "finder/geometrystate.h"
 #include "finder/tarnwicksettings.h"
+#include "pane/panestate.h"
 
 namespace tarnwick {
 
@@ -11,35 +12,45 @@ namespace {
 constexpr float kLayoutW = 512.0f;
 constexpr float kLayoutH = 1024.0f;
 
+// The Back button sits in the same place on the picker and the browse page.
+constexpr LayoutRect kBackRect{210, 958, 120, 60};
+
 // Hot-spot centres over the category picture, in the similarity-part order.
 constexpr float kHotSpotCentres[kHotSpots][2] = {
     {258, 450}, {276, 555}, {240, 555}, {270, 509}, {246, 509},
     {280, 454}, {236, 454}, {300, 474}, {216, 474}, {258, 486},
 };
 
+// Appends the regions first to last, in number order.
+void appendRange(std::vector<int> &order, Region::Id first, Region::Id last)
+{
+    for (int r = first; r <= last; ++r)
+        order.push_back(r);
+}
+
 bool browseRegionRect(int region, LayoutRect &out)
 {
     switch (region) {
-    case 200: out = {24, 350, 120, 240}; return true;
-    case 201: out = {370, 350, 120, 240}; return true;
-    case 202: out = {210, 958, 120, 60}; return true;
-    case 210: out = {24, 255, 80, 80}; return true;
-    case 211: out = {122, 255, 80, 80}; return true;
-    case 212: out = {314, 255, 80, 80}; return true;
-    case 213: out = {410, 255, 80, 80}; return true;
-    case 214: out = {24, 605, 80, 80}; return true;
-    case 215: out = {122, 605, 80, 60}; return true;
-    case 216: out = {122, 665, 80, 20}; return true;
-    case 217: out = {218, 605, 80, 80}; return true;
-    case 218: out = {314, 605, 80, 80}; return true;
-    case 219: out = {410, 605, 80, 80}; return true;
-    case 220: out = {36, 710, 50, 50}; return true;
-    case 223: out = {218, 255, 80, 80}; return true;
-    case 224: out = {158, 352, 40, 40}; return true;
-    case 225: out = {214, 352, 40, 40}; return true;
-    case 226: out = {266, 352, 40, 40}; return true;
-    case 227: out = {322, 352, 40, 40}; return true;
-    case kInfoStripRegion: out = {25, 810, 462, 100}; return true;
+    case Region::ApplyPreviousPose: out = {24, 350, 120, 240}; return true;
+    case Region::ApplyNextPose: out = {370, 350, 120, 240}; return true;
+    case Region::Back: out = kBackRect; return true;
+    case Region::IncludeFemale: out = {24, 255, 80, 80}; return true;
+    case Region::IncludeMale: out = {122, 255, 80, 80}; return true;
+    case Region::MirroredPose: out = {314, 255, 80, 80}; return true;
+    case Region::CurrentPoseRank: out = {410, 255, 80, 80}; return true;
+    case Region::LockUpperBody: out = {24, 605, 80, 80}; return true;
+    case Region::LockLowerBody: out = {122, 605, 80, 60}; return true;
+    case Region::LockFeet: out = {122, 665, 80, 20}; return true;
+    case Region::LockExpression: out = {218, 605, 80, 80}; return true;
+    case Region::LockLeftHand: out = {314, 605, 80, 80}; return true;
+    case Region::LockRightHand: out = {410, 605, 80, 80}; return true;
+    case Region::ProductFolder: out = {36, 710, 50, 50}; return true;
+    case Region::ReferencePoseShown: out = {218, 255, 80, 80}; return true;
+    case Region::IncludeUnranked: out = {158, 352, 40, 40}; return true;
+    case Region::IncludeFavorite: out = {214, 352, 40, 40}; return true;
+    case Region::IncludeHidden: out = {266, 352, 40, 40}; return true;
+    case Region::IncludeCustom: out = {322, 352, 40, 40}; return true;
+    case Region::InfoStrip: out = {25, 810, 462, 100}; return true;
     default: return false;
     }
 }
@@ -83,36 +94,37 @@ LayoutRect hotSpotLayoutRect(int spot, bool forHitTest)
 
 bool regionLayoutRect(int region, PanePage page, LayoutRect &out)
 {
-    if (region == kHeaderRegion) {
+    if (region == Region::Header) {
         out = {0, 0, 512, 202};
         return true;
     }
     switch (page) {
     case PanePage::Main:
-        if (region >= 0 && region <= 15) {
-            out = {30.0f + 120.0f * float(region % 4), 270.0f + 102.0f * float(region / 4), 94, 94};
+        if (isMainRegion(region)) {
+            const int n = region - Region::ReferencePose;
+            out = {30.0f + 120.0f * float(n % 4), 270.0f + 102.0f * float(n / 4), 94, 94};
             return true;
         }
         break;
     case PanePage::Picker:
-        if (region >= 100 && region <= 108) {
-            const int k = region - 100;
+        if (isCategoryRegion(region)) {
+            const int k = region - Region::CategoryAllPoses;
             out = {40.0f + 158.0f * float(k % 3), 280.0f + 132.0f * float(k / 3), 112, 112};
             return true;
         }
-        if (region == 202) {
-            out = {210, 958, 120, 60};
+        if (region == Region::Back) {
+            out = kBackRect;
             return true;
         }
         break;
     case PanePage::Browse:
-        if (region >= kHotSpotBase && region < kHotSpotBase + kHotSpots) {
-            out = hotSpotLayoutRect(region - kHotSpotBase, true);
+        if (isHotSpotRegion(region)) {
+            out = hotSpotLayoutRect(region - Region::HotSpotTorso, true);
             return true;
         }
         return browseRegionRect(region, out);
     }
-    if (region == kInfoStripRegion) {
+    if (region == Region::InfoStrip) {
         out = {25, 730, 462, 180};
         return true;
     }
@@ -126,9 +138,9 @@ QRect regionRect(int region, int W, int H)
     if (!regionLayoutRect(region, page, lr))
         return QRect();
     const QRect r = layoutToPixels(lr, W, H);
-    if (region >= kHotSpotBase && region < kHotSpotBase + kHotSpots)
+    if (isHotSpotRegion(region))
         return r;
-    if (region == 213 && tarnwickSettings().currentPoseRank == 3)
+    if (region == Region::CurrentPoseRank && tarnwickSettings().currentPoseRank == 3)
         return r;
     return rectContains(r, paneState().pointer) ? enlarged(r) : r;
 }
@@ -143,22 +155,17 @@ std::vector<int> pressOrder(PanePage page, int category)
     std::vector<int> order;
     switch (page) {
     case PanePage::Main:
-        for (int r = 0; r <= 15; ++r)
-            order.push_back(r);
+        appendRange(order, Region::ReferencePose, Region::PluginSettings);
         break;
     case PanePage::Picker:
-        for (int r = 100; r <= 108; ++r)
-            order.push_back(r);
-        order.push_back(202);
+        appendRange(order, Region::CategoryAllPoses, Region::CategorySimilar);
+        order.push_back(Region::Back);
         break;
     case PanePage::Browse:
-        order = {200, 201, 202, 203};
-        if (category == 8) {
-            for (int i = 0; i < kHotSpots; ++i)
-                order.push_back(kHotSpotBase + i);
-        }
-        for (int r = 210; r <= 227; ++r)
-            order.push_back(r);
+        order = {Region::ApplyPreviousPose, Region::ApplyNextPose, Region::Back, Region::BlankBrowse203};
+        if (category == kCategorySimilar)
+            appendRange(order, Region::HotSpotTorso, Region::HotSpotHip);
+        appendRange(order, Region::IncludeFemale, Region::IncludeCustom);
         break;
     }
     return order;
@@ -168,19 +175,16 @@ std::vector<int> hoverOrder(PanePage page, int category)
 {
     std::vector<int> order;
     if (page == PanePage::Browse) {
-        if (category == 8) {
-            for (int i = 0; i < kHotSpots; ++i)
-                order.push_back(kHotSpotBase + i);
-        }
-        order.push_back(200);
-        order.push_back(201);
-        for (int r = 210; r <= 227; ++r)
-            order.push_back(r);
-        order.push_back(202);
+        if (category == kCategorySimilar)
+            appendRange(order, Region::HotSpotTorso, Region::HotSpotHip);
+        order.push_back(Region::ApplyPreviousPose);
+        order.push_back(Region::ApplyNextPose);
+        appendRange(order, Region::IncludeFemale, Region::IncludeCustom);
+        order.push_back(Region::Back);
     } else {
         order = pressOrder(page, category);
     }
-    order.push_back(kInfoStripRegion);
+    order.push_back(Region::InfoStrip);
     return order;
 }
 
@@ -196,7 +200,7 @@ int regionAt(const QPointF &p, int W, int H)
         if (regionContains(region, p, W, H))
             return region;
     }
-    return kNoRegion;
+    return Region::None;
 }
 
 } // namespace tarnwick

@@ -4,6 +4,8 @@
 // of 512 x 1024 layout units, stretched (not kept square) to the pane's W x H pixels. Painting,
 // press dispatch and hover help all take their rectangles from here.
 
+#include "pane/regions.h"
+
 #include <QPointF>
 #include <QRect>
 #include <vector>
@@ -11,15 +13,6 @@
 namespace tarnwick {
 
 enum class PanePage { Main, Picker, Browse };
-
-// Region numbers: main page 0 to 15, picker 100 to 108, browse page 200 to 227, header 400,
-// information strip 401. The ten body-part hot-spots of the "similar" category are addressed as
-// 300 to 309 (hot-spot i is 300 + i), numbers no button uses.
-constexpr int kHotSpotBase = 300;
-constexpr int kHotSpots = 10;
-constexpr int kHeaderRegion = 400;
-constexpr int kInfoStripRegion = 401;
-constexpr int kNoRegion = -1;
 
 struct LayoutRect {
     float x, y, w, h;
@@ -40,15 +33,15 @@ bool rectContains(const QRect &r, const QPointF &p);
 QRect enlarged(const QRect &r);
 
 // The region's rectangle on page in layout units; false for a number that has none there
-// (the blank browse regions 203 to 209, 221, 222, or a region of another page). Hot-spots give
-// their hit-test square (half-side 12).
+// (the blank browse regions, or a region of another page). Hot-spots give their hit-test square
+// (half-side 12).
 bool regionLayoutRect(int region, PanePage page, LayoutRect &out);
 // The hot-spot's square in layout units: half-side 10 for painting, 12 for hit-testing.
 LayoutRect hotSpotLayoutRect(int spot, bool forHitTest);
 
 // The region's pixel rectangle on the current page at W x H, grown by enlarged() when the
-// remembered pointer (paneState().pointer) lies in it; the Current Pose Rank button (213) is
-// never grown while the current pose rank is 3. A null QRect for a region with none.
+// remembered pointer (paneState().pointer) lies in it; Region::CurrentPoseRank is never grown
+// while the current pose rank is 3. A null QRect for a region with none.
 QRect regionRect(int region, int W, int H);
 // The hot-spot's pixel square (not grown on hover).
 QRect hotSpotRect(int spot, int W, int H, bool forHitTest);
@@ -57,7 +50,7 @@ QRect hotSpotRect(int spot, int W, int H, bool forHitTest);
 std::vector<int> pressOrder(PanePage page, int category);
 // Regions in the order the hover update tests them on page; the last one hit wins.
 std::vector<int> hoverOrder(PanePage page, int category);
-// The first region of pressOrder on the current page that contains p at W x H; kNoRegion if none.
+// The first region of pressOrder on the current page that contains p at W x H; Region::None if none.
 int regionAt(const QPointF &p, int W, int H);
 // True when p lies in the region's rectangle (with hover enlargement) at W x H.
 bool regionContains(int region, const QPointF &p, int W, int H);

@@ -1,14 +1,16 @@
 #include "pane/panepainter.h"
 
-#include "finder/finderstate.h"
-#include "finder/poselabel.h"
-#include "pane/atlassources.h"
+#include "finder/browsematches.h"
 #include "finder/browsestate.h"
+#include "finder/finderstate.h"
+#include "finder/geometrystate.h"
+#include "finder/poselabel.h"
+#include "finder/tarnwicksettings.h"
+#include "pane/atlassources.h"
 #include "pane/fittedtext.h"
 #include "pane/infobanner.h"
 #include "pane/layout.h"
 #include "pane/panestate.h"
-#include "finder/tarnwicksettings.h"
 
 #include <QPainter>
 
@@ -52,7 +54,7 @@ void drawHeader(QPainter &p, int W, int H)
 
 void drawMainPage(QPainter &p, int W, int H)
 {
-    for (int region = 0; region <= 15; ++region)
+    for (int region = Region::ReferencePose; region <= Region::PluginSettings; ++region)
         drawRegion(p, region, W, H);
     p.setPen(kVersionInk);
     drawFittedText(p, layoutToPixels({24, 974, 460, 24}, W, H), Qt::AlignCenter, 0.9f,
@@ -62,9 +64,9 @@ void drawMainPage(QPainter &p, int W, int H)
 
 void drawPicker(QPainter &p, int W, int H)
 {
-    for (int region = 100; region <= 108; ++region)
+    for (int region = Region::CategoryAllPoses; region <= Region::CategorySimilar; ++region)
         drawRegion(p, region, W, H);
-    drawRegion(p, 202, W, H);
+    drawRegion(p, Region::Back, W, H);
 }
 
 void drawBrowsePage(QPainter &p, int W, int H)
@@ -73,13 +75,13 @@ void drawBrowsePage(QPainter &p, int W, int H)
     if (current)
         drawFittedText(p, layoutToPixels({106, 724, 400, 30}, W, H), Qt::AlignLeft | Qt::AlignVCenter, 0.9f,
                        currentPoseLabel());
-    for (int region = 200; region <= 227; ++region) {
-        if (region != 220 || current)
+    for (int region = Region::ApplyPreviousPose; region <= Region::IncludeCustom; ++region) {
+        if (region != Region::ProductFolder || current)
             drawRegion(p, region, W, H);
     }
     const int category = browseState().currentCategory;
     drawAtlas(p, layoutToPixels({162, 400, 190, 190}, W, H), categoryPictureSource(category));
-    if (category == 8) {
+    if (category == kCategorySimilar) {
         for (int spot = 0; spot < kHotSpots; ++spot)
             drawAtlas(p, hotSpotRect(spot, W, H, false), hotSpotSource(spot));
     }
@@ -107,13 +109,16 @@ QString statusLineText()
     const BrowseState &b = browseState();
     if (b.currentCategory < 0)
         return QString();
-    if (!hasCurrentPose() || b.matchCount < 1)
+    // Counted now, from the kept match results, so the line is true after every change of the
+    // filters, the ranks or the position, not only after the last counting walk.
+    const BrowseCounter c = browseCounter();
+    if (!hasCurrentPose() || c.matchCount < 1)
         return QStringLiteral("NO MATCHING POSES FOUND");
-    if (b.currentMatch < 0)
-        return QStringLiteral("MATCHING POSES FOUND: %1").arg(b.matchCount);
+    if (c.currentMatch < 0)
+        return QStringLiteral("MATCHING POSES FOUND: %1").arg(c.matchCount);
     return (b.currentCategory == 0 ? QStringLiteral("POSE %1 of %2") : QStringLiteral("MATCHING POSE %1 of %2"))
-        .arg(b.currentMatch)
-        .arg(b.matchCount);
+        .arg(c.currentMatch)
+        .arg(c.matchCount);
 }
 
 void paintPane(QPainter &p, int W, int H)
@@ -133,7 +138,7 @@ void paintPane(QPainter &p, int W, int H)
     case PanePage::Browse: drawBrowsePage(p, W, H); break;
     }
     drawFittedText(p, layoutToPixels({25, 213, 462, 24}, W, H), Qt::AlignCenter, 0.9f, s.statusLine);
-    drawFittedText(p, regionRect(kInfoStripRegion, W, H), Qt::AlignCenter, 1.0f, s.toolTipText);
+    drawFittedText(p, regionRect(Region::InfoStrip, W, H), Qt::AlignCenter, 1.0f, s.toolTipText);
 }
 
 } // namespace tarnwick

@@ -9,7 +9,8 @@ class QPainter;
 
 namespace tarnwick {
 
-// The browse page's counter line from the browse state; empty on the other pages.
+// The browse page's counter line, counted from the filters and the browse position as they are
+// now; empty on the other pages.
 QString statusLineText();
 // True when the browse position names an entry of the loaded pose index.
 bool hasCurrentPose();

@@ -9,12 +9,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QtMath>
+
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // A chain of depth nodes, each turned a little, with the last one returned.
 DzNode *buildChain(DzNode *root, int depth)

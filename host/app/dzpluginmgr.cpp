@@ -19,7 +19,8 @@ DzPluginMgr::DzPluginMgr(QObject *parent) : DzBase(parent)
     setName(QStringLiteral("PluginMgr"));
 }
 
-// The libraries stay loaded: objects their factories made may still be alive.
+// Releases the handles without unloading (a QLibrary's destructor never unloads): objects their
+// factories made may still be alive.
 DzPluginMgr::~DzPluginMgr() = default;
 
 DzPlugin *DzPluginMgr::loadPlugin(const QString &file, QString *error)
@@ -38,17 +39,13 @@ DzPlugin *DzPluginMgr::loadPlugin(const QString &file, QString *error)
     if (known >= 0)
         return m_plugins[known];
 
-    auto *library = new QLibrary(path);
-    if (!library->load()) {
-        const QString why = library->errorString();
-        delete library;
-        return fail(why);
-    }
+    auto library = std::make_unique<QLibrary>(path);
+    if (!library->load())
+        return fail(library->errorString());
     auto getVersion = reinterpret_cast<DzGetSDKVersionFunc>(library->resolve("getSDKVersion"));
     auto getDefinition = reinterpret_cast<DzGetPluginDefinitionFunc>(library->resolve("getPluginDefinition"));
     const auto refuse = [&](const QString &why) {
         library->unload();
-        delete library;
         return fail(why);
     };
     if (!getVersion || !getDefinition)
@@ -62,7 +59,7 @@ DzPlugin *DzPluginMgr::loadPlugin(const QString &file, QString *error)
         return refuse(QStringLiteral("getPluginDefinition returned nothing"));
     m_plugins.append(plugin);
     m_files.append(path);
-    m_libraries.append(library);
+    m_libraries.push_back(std::move(library));
     emit pluginLoaded(plugin);
     return plugin;
 }

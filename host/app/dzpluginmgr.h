@@ -6,12 +6,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 class DzPlugin;
 class QLibrary;
 
 // Loads plug-in libraries through their two entry points, getSDKVersion and getPluginDefinition,
-// and hands their classes to the application. Libraries stay loaded until the process ends, so
-// objects made by their factories never outlive their code.
+// and hands their classes to the application. The manager owns the library handles and releases
+// them when it goes; the libraries themselves stay loaded until the process ends, so objects made
+// by their factories never outlive their code.
 class DzPluginMgr : public DzBase {
     Q_OBJECT
 public:
@@ -41,6 +45,6 @@ signals:
 private:
     QList<DzPlugin *> m_plugins;
     QStringList m_files;
-    QList<QLibrary *> m_libraries;
+    std::vector<std::unique_ptr<QLibrary>> m_libraries;
     QStringList m_errors;
 };

@@ -6,13 +6,13 @@
 #include "dzundostack.h"
 
 #include <QPointer>
+#include <QtMath>
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegToRad = kPi / 180.0;
-constexpr double kRadToDeg = 180.0 / kPi;
+constexpr double kDegToRad = M_PI / 180.0;
+constexpr double kRadToDeg = 180.0 / M_PI;
 
 // Module state: bumped on every change of any node hierarchy, so scenes know when their cached
 // node lists are stale.

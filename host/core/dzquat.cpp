@@ -1,10 +1,10 @@
 #include "dzquat.h"
 
+#include <QtMath>
+
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Below this cos(middle angle) the first and third axes coincide and only their sum is defined.
 constexpr double kGimbalCos = 1e-12;
@@ -20,8 +20,8 @@ DzQuat axisQuat(int axis, double angle)
 // Wraps an angle into (-pi, pi].
 double wrapAngle(double a)
 {
-    a = std::remainder(a, 2.0 * kPi);
-    return a <= -kPi ? a + 2.0 * kPi : a;
+    a = std::remainder(a, 2.0 * M_PI);
+    return a <= -M_PI ? a + 2.0 * M_PI : a;
 }
 
 double component(const DzQuat &q, int axis)

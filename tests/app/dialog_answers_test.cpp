@@ -1,5 +1,5 @@
 // Message boxes and file dialogs answered without a user, through Qt's own static calls.
-#include "qtapp.h"
+#include "common/testapp.h"
 
 #include <dzbasicdialog.h>
 #include <dzdialoganswers.h>

@@ -1,5 +1,5 @@
 // The application services: content directories, settings, progress, GUIDs and versions.
-#include "qtapp.h"
+#include "common/testapp.h"
 
 #include <dzapp.h>
 #include <dzappsettings.h>

@@ -1,5 +1,5 @@
 // Panes, pane groups, the pane manager and pane actions of the main window.
-#include "qtapp.h"
+#include "common/testapp.h"
 
 #include <dzaction.h>
 #include <dzactionmgr.h>

@@ -1,5 +1,5 @@
 // The host's plug-in loader: what it refuses and why.
-#include "qtapp.h"
+#include "common/testapp.h"
 
 #include <dzapp.h>
 #include <dzplugin.h>

@@ -1,5 +1,5 @@
 // DzScript in the application's engine, and the content library reached by a script.
-#include "qtapp.h"
+#include "common/testapp.h"
 
 #include <dzapp.h>
 #include <dzcontentlibrarypane.h>

@@ -1,5 +1,5 @@
 // The studio's scene outline and viewport against a real scene.
-#include "qtapp.h"
+#include "common/testapp.h"
 
 #include <sceneoutlinepane.h>
 #include <viewport.h>

@@ -3,6 +3,7 @@
 
 #include "figure/bonetables.h"
 #include "figure/nametests.h"
+#include "figure/tabledata.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,33 @@ TEST_F(TablesTest, DottedListsAreWellFormedAndNameTheirOwnKindsControls)
             EXPECT_EQ(listSet(names).size(), names.size()) << "repeated name in slot " << slot;
             for (const QString &name : names)
                 EXPECT_TRUE(isKnownControl(name, kind)) << slot << " " << name.toStdString();
+        }
+    }
+}
+
+// A misspelt bone or group in a control's row would silently drop the control from that bone.
+TEST_F(TablesTest, ControlRowsNameOnlyBonesAndGroups)
+{
+    QSet<QString> groups;
+    for (const BoneGroup &g : kFaceBoneGroups) {
+        groups.insert(QLatin1String(g.name));
+        for (const QString &bone : QString::fromLatin1(g.bones).split(QLatin1Char(' ')))
+            EXPECT_GE(boneSlot(bone), 0) << g.name << " " << bone.toStdString();
+    }
+    const struct { const char *label; const ControlBonesRow *rows; int count; } tables[] = {
+        {"body", kBodyControlRows, kBodyControlRowCount},
+        {"Genesis 8 face", kG8FaceControlRows, kG8FaceControlRowCount},
+        {"Genesis 8.1 face", kG81FaceControlRows, kG81FaceControlRowCount},
+    };
+    for (const auto &t : tables) {
+        QSet<QString> controls;
+        for (int i = 0; i < t.count; ++i) {
+            const ControlBonesRow &row = t.rows[i];
+            EXPECT_FALSE(controls.contains(QLatin1String(row.control))) << t.label << " repeats " << row.control;
+            controls.insert(QLatin1String(row.control));
+            for (const QString &item : QString::fromLatin1(row.bones).split(QLatin1Char(' ')))
+                EXPECT_TRUE(groups.contains(item) || boneSlot(item) >= 0)
+                    << t.label << " " << row.control << " " << item.toStdString();
         }
     }
 }

@@ -4,6 +4,8 @@
 // selected Genesis 8 female, fresh Pose Finder state in a temporary data folder, and an index of
 // real presets, each marked by how far it bends one bone.
 
+#include "common/scenesetup.h"
+#include "common/testapp.h"
 #include "figure/bonetables.h"
 #include "finder/finderstate.h"
 #include "finder/geometrystate.h"
@@ -29,17 +31,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+// The test binary's application and the host's services, made once.
 inline void browseTestApplication()
 {
-    static int argc = 1;
-    static char name[] = "finder_browse_test";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
+    testApp();
     static DzApp *host = new DzApp;
-    (void)app;
     (void)host;
 }
 
@@ -48,9 +44,7 @@ protected:
     void SetUp() override
     {
         browseTestApplication();
-        dzInitCore();
-        dzScene->clear();
-        dzScene->setTime(0);
+        freshScene();
         tarnwick::buildFigureTables();
         tarnwick::tarnwickSettings() = tarnwick::TarnwickSettings();
         tarnwick::browseState() = tarnwick::BrowseState();
@@ -62,18 +56,14 @@ protected:
         tarnwick::setFinderFiles(m_data, QStringLiteral("0badf00d"));
         tarnwick::crashMarker() = {m_data, m_data + QStringLiteral("crash_0badf00d.dat")};
         tarnwick::setTempFolder(m_temp.path());
-        m_figure = DzFigureFactory::createFigure(QStringLiteral("Genesis8Female"));
+        m_figure = addSelectedFigure("Genesis8Female");
         ASSERT_NE(m_figure, nullptr);
-        dzScene->addNode(m_figure);
-        dzScene->setPrimarySelection(m_figure);
-        DzDialogAnswers::setEnabled(true);
-        DzDialogAnswers::clearQueue();
-        DzDialogAnswers::clearLog();
+        startAnsweringDialogs();
         dzUndoStack->clear();
     }
     void TearDown() override
     {
-        DzDialogAnswers::setEnabled(false);
+        stopAnsweringDialogs();
         dzScene->clear();
         tarnwick::setFinderFiles(QString(), QString());
         tarnwick::crashMarker() = {};

@@ -6,6 +6,8 @@
 
 #include "finder/geometryfixture.h"
 
+#include <random>
+
 namespace {
 
 using namespace tarnwick;
@@ -47,7 +49,7 @@ TEST_F(CategoriesTest, OrientationTableTurnsTheBaseAboutTheVertical)
         const PoseGeometryState &g = poseGeometry();
         const DzQuat base = g.baseOrientations[size_t(category)];
         EXPECT_TRUE(g.orientationTable[0].isClose(base, 1e-7)) << category;
-        EXPECT_TRUE(g.orientationTable[90].isClose(base * DzQuat(kY, kPi / 2), 1e-6)) << category;
+        EXPECT_TRUE(g.orientationTable[90].isClose(base * DzQuat(kY, M_PI / 2), 1e-6)) << category;
         for (int k = 0; k < kOrientationTableSize; k += 7) {
             const DzQuat &q = g.orientationTable[size_t(k)];
             EXPECT_EQ(orientationCategory(q), orientationCategory(base)) << category << " at " << k;
@@ -57,10 +59,33 @@ TEST_F(CategoriesTest, OrientationTableTurnsTheBaseAboutTheVertical)
     }
 }
 
+TEST_F(CategoriesTest, EachBaseOrientationIsItsOwnCategoryAtAnyHeading)
+{
+    for (int category = kCategoryStanding; category <= kCategoryUpsideDown; ++category) {
+        const DzQuat base = poseGeometry().baseOrientations[size_t(category)];
+        EXPECT_EQ(orientationCategory(base), category);
+        EXPECT_EQ(orientationCategory(base * DzQuat(kY, rad(137))), category);
+    }
+}
+
+TEST_F(CategoriesTest, SittingTemplatesPutThighsForwardAndShinsBack)
+{
+    setCategory(kCategorySitting, m_figure, 0);
+    const auto &t = poseGeometry().templates;
+    const DzVec3 down(0, -1, 0);  // a leg bone points down in the rest pose
+    for (int thigh : {kPartLeftThigh, kPartRightThigh})
+        EXPECT_GT(t[size_t(thigh)].multVec(down).m_z, 0.95) << thigh;  // forward: the figure faces +Z
+    for (int shin : {kPartLeftShin, kPartRightShin})
+        EXPECT_LT(t[size_t(shin)].multVec(down).m_z, -0.9) << shin;  // back, in the thigh's frame
+    // In the world the shin (its rotation followed by the thigh's) hangs down again.
+    EXPECT_LT((t[kPartLeftShin] * t[kPartLeftThigh]).multVec(down).m_y, -0.95);
+    EXPECT_LT((t[kPartRightShin] * t[kPartRightThigh]).multVec(down).m_y, -0.95);
+}
+
 TEST_F(CategoriesTest, OrientationTableOfTheReferenceCategoryFollowsTheFigure)
 {
     // Lying on the belly: the figure tipped forward by a quarter turn.
-    bone("hip")->setWSRot(0, DzQuat(kX, kPi / 2));
+    bone("hip")->setWSRot(0, DzQuat(kX, M_PI / 2));
     ASSERT_EQ(orientationCategory(hipOrientation(m_figure, 0)), kCategoryBellyDown);
     buildOrientationTable(kCategorySimilar, m_figure, 0);
     EXPECT_TRUE(poseGeometry().orientationTable[0].isClose(poseGeometry().baseOrientations[kCategoryBellyDown], 1e-7));
@@ -187,6 +212,54 @@ TEST_F(CategoriesTest, SimilarToReferenceUsesTheChosenParts)
     enter(kCategorySimilar);
     EXPECT_EQ(matches(), (std::vector<int>{reference}));
     (void)bothDifferent;
+}
+
+// The prepared test answers exactly as the score does, also for poses near the tolerance: every
+// part bent from its template, and the hip turned from a heading of the table, by up to 90
+// degrees about a random axis.
+TEST_F(CategoriesTest, ThePreparedTestAnswersAsTheScore)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0), angle(0.0, rad(90));
+    std::uniform_int_distribution<int> heading(0, kOrientationTableSize - 1);
+    auto turned = [&](const DzQuat &q) {
+        const DzVec3 axis(float(unit(random)), float(unit(random)), float(unit(random)));
+        return q * DzQuat(axis.length() > 0.01f ? axis.normalized() : kX, angle(random));
+    };
+    rotate("lShin", 70, 0, 0);
+    rotate("hip", 0, 0, 60);  // the reference category compares with a figure lying on its side
+    const struct { const char *name; int category; bool allParts; } cases[] = {
+        {"all poses", kCategoryAllPoses, false}, {"sitting", kCategorySitting, false},
+        {"standing", kCategoryStanding, false},  {"belly up", kCategoryBellyUp, false},
+        {"belly down", kCategoryBellyDown, false}, {"left side", kCategoryLeftSide, false},
+        {"right side", kCategoryRightSide, false}, {"upside down", kCategoryUpsideDown, false},
+        {"similar, every part", kCategorySimilar, true}, {"standing, every part", kCategoryStanding, true},
+    };
+    for (const auto &c : cases) {
+        tarnwickSettings().referenceParts.fill(true);
+        enter(c.category);
+        if (c.allParts)
+            tarnwickSettings().activeParts.fill(true);
+        const PoseGeometryState &g = poseGeometry();
+        const CategoryTest test = prepareCategoryTest();
+        PoseIndexEntry &e = finderState().entries[0];
+        finderState().indexCount = 1;
+        e.signatureValid = true;
+        int passed = 0;
+        for (int n = 0; n < 3000; ++n) {
+            e.signature[0] = turned(g.orientationTable[size_t(heading(random))]);
+            for (int part = 0; part < kCategoryTemplates; ++part)
+                e.signature[size_t(part + 1)] = n % 2 ? turned(g.templates[size_t(part)]) : g.templates[size_t(part)];
+            const bool expected = poseMatchScore(0) > 0.0f;
+            ASSERT_EQ(matchesCategory(test, e.signature), expected) << c.name << ", pose " << n;
+            passed += expected;
+        }
+        // Both answers are common, so the near cases are tested too.
+        if (c.category != kCategoryAllPoses) {
+            EXPECT_GT(passed, 100) << c.name;
+            EXPECT_LT(passed, 2900) << c.name;
+        }
+    }
 }
 
 } // namespace

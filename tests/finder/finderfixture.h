@@ -3,6 +3,7 @@
 // Shared pieces of the index and ranks tests: a fixture with fresh tables and a data folder
 // whose path is not ASCII, and two devices that misbehave on purpose.
 
+#include "common/files.h"
 #include "finder/datafile.h"
 #include "finder/finderstate.h"
 
@@ -30,18 +31,6 @@ protected:
         tarnwick::setFinderFiles(m_folder, QStringLiteral("0badf00d"));
     }
     void TearDown() override { tarnwick::setFinderFiles(QString(), QString()); }
-
-    static QByteArray fileBytes(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static bool writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
 
     QTemporaryDir m_temp;
     QString m_folder;

@@ -9,6 +9,9 @@
 #include "finder/browsestate.h"
 #include "finder/tarnwicksettings.h"
 
+#include "common/mathchecks.h"
+#include "common/scenesetup.h"
+
 #include <dzbone.h>
 #include <dzfigurefactory.h>
 #include <dzfloatproperty.h>
@@ -19,16 +22,11 @@
 
 #include <cmath>
 
-constexpr double kPi = 3.14159265358979323846;
-inline double degrees(double d) { return d * kPi / 180.0; }
-
 class GeometryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dzInitCore();
-        dzScene->clear();
-        dzScene->setTime(0);
+        freshScene();
         tarnwick::tarnwickSettings() = tarnwick::TarnwickSettings();
         tarnwick::browseState() = tarnwick::BrowseState();
         tarnwick::releaseFinderTables();
@@ -48,9 +46,9 @@ protected:
     void rotate(const char *name, float x, float y, float z) const
     {
         DzBone *b = bone(name);
-        b->getXRotControl()->setValue(0, x);
-        b->getYRotControl()->setValue(0, y);
-        b->getZRotControl()->setValue(0, z);
+        rotationChannel(b, 0)->setValue(0, x);
+        rotationChannel(b, 1)->setValue(0, y);
+        rotationChannel(b, 2)->setValue(0, z);
     }
     // Appends the figure's pose as it stands to the index; returns its position.
     int indexFigure() const

@@ -4,7 +4,9 @@
 // boxes and file dialogs are answered from a queue, a fresh scene with one built-in figure, the
 // figure tables, and an empty Pose Finder whose data folder lies in a temporary folder.
 
-#include "app/qtapp.h"
+#include "common/files.h"
+#include "common/scenesetup.h"
+#include "common/testapp.h"
 #include "figure/bonetables.h"
 #include "figure/figuredetect.h"
 #include "finder/finderstate.h"
@@ -31,9 +33,7 @@ protected:
     void SetUp() override
     {
         testApp();
-        dzInitCore();
-        dzScene->clear();
-        dzScene->setTime(0);
+        freshScene();
         dzUndoStack->clear();
         tarnwick::buildFigureTables();
         tarnwick::releaseFinderTables();
@@ -41,14 +41,11 @@ protected:
         ASSERT_TRUE(m_temp.isValid());
         m_folder = m_temp.path() + QStringLiteral("/Studio ü/data/KWEN/Tarnwick/");
         tarnwick::setFinderFiles(m_folder, QStringLiteral("c0ffee00"));
-        DzDialogAnswers::setEnabled(true);
-        DzDialogAnswers::clearQueue();
-        DzDialogAnswers::clearLog();
+        startAnsweringDialogs();
     }
     void TearDown() override
     {
-        DzDialogAnswers::clearQueue();
-        DzDialogAnswers::setEnabled(false);
+        stopAnsweringDialogs();
         tarnwick::setFinderFiles(QString(), QString());
         tarnwick::releaseFinderTables();
         dzScene->clear();
@@ -58,26 +55,12 @@ protected:
     // Adds the built-in figure of that name and selects it.
     DzSkeleton *addFigure(const char *name = "Genesis8Female")
     {
-        m_figure = DzFigureFactory::createFigure(QLatin1String(name));
-        EXPECT_NE(m_figure, nullptr) << name;
-        if (!m_figure)
-            return nullptr;
-        dzScene->addNode(m_figure);
-        dzScene->setPrimarySelection(m_figure);
+        m_figure = addSelectedFigure(name);
         return m_figure;
     }
-    DzBone *bone(const char *name) const
-    {
-        DzBone *b = m_figure->findBone(QLatin1String(name));
-        EXPECT_NE(b, nullptr) << name;
-        return b;
-    }
-    // Own value at time 0 of a bone's rotation channel (axis 0, 1, 2 for x, y, z).
-    DzFloatProperty *rotation(const char *name, int axis) const
-    {
-        DzBone *b = bone(name);
-        return axis == 0 ? b->getXRotControl() : axis == 1 ? b->getYRotControl() : b->getZRotControl();
-    }
+    DzBone *bone(const char *name) const { return boneOf(m_figure, name); }
+    // A bone's rotation channel (axis 0, 1, 2 for x, y, z).
+    DzFloatProperty *rotation(const char *name, int axis) const { return rotationChannel(bone(name), axis); }
     // A recognisable pose: a bent left forearm and a turned head.
     void pose(float forearm, float head) const
     {
@@ -87,35 +70,11 @@ protected:
     float forearm() const { return rotation("lForearmBend", 2)->getValue(0); }
     float head() const { return rotation("head", 1)->getValue(0); }
 
-    static QByteArray fileBytes(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     // The text of a gzip-compressed file; empty when it is not one.
     static QByteArray gunzipped(const QString &path)
     {
         DzGzIO gzip(path);
         return gzip.open(QIODevice::ReadOnly) ? gzip.readAll() : QByteArray();
-    }
-    static bool writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-    // The kinds ("question", "warning", "save", ...) of every dialog answered so far.
-    static QStringList dialogKinds()
-    {
-        QStringList kinds;
-        for (const DzDialogAnswers::Entry &e : DzDialogAnswers::log())
-            kinds << e.kind;
-        return kinds;
-    }
-    static DzDialogAnswers::Entry lastDialog()
-    {
-        const QList<DzDialogAnswers::Entry> log = DzDialogAnswers::log();
-        return log.isEmpty() ? DzDialogAnswers::Entry() : log.last();
     }
 
     QTemporaryDir m_temp;

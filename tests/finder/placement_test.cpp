@@ -49,7 +49,7 @@ TEST(LookRotation, DegenerateForwardIsTheIdentity)
 TEST(LookRotation, TurnsOnlyAboutTheVerticalForHorizontalDirections)
 {
     for (int deg = 0; deg < 360; deg += 15) {
-        const DzVec3 forward(float(std::sin(degrees(deg))), 0, float(std::cos(degrees(deg))));
+        const DzVec3 forward(float(std::sin(rad(deg))), 0, float(std::cos(rad(deg))));
         const DzQuat q = lookRotation(forward, kY);
         EXPECT_TRUE(q.multVec(kY).isClose(kY, 1e-5)) << deg;
     }
@@ -65,10 +65,10 @@ TEST_F(FacingTest, FacingIsHorizontalAndUnit)
     EXPECT_TRUE(facingOf(DzQuat()).isClose(kZ, 1e-6));
     // Straight up or down leaves no horizontal part: the facing falls back to +Z.
     poseGeometry().referenceCategory = kCategoryStanding;
-    EXPECT_TRUE(facingOf(DzQuat(kX, kPi / 2)).isClose(kZ, 1e-6));
+    EXPECT_TRUE(facingOf(DzQuat(kX, M_PI / 2)).isClose(kZ, 1e-6));
     for (const DzQuat &q : poseGeometry().baseOrientations) {
         for (int deg = 0; deg < 360; deg += 45) {
-            const DzVec3 f = facingOf(q * DzQuat(kY, degrees(deg)));
+            const DzVec3 f = facingOf(q * DzQuat(kY, rad(deg)));
             EXPECT_EQ(f.m_y, 0.0f);
             EXPECT_NEAR(f.length(), 1.0, 1e-6);
         }
@@ -78,9 +78,9 @@ TEST_F(FacingTest, FacingIsHorizontalAndUnit)
 TEST_F(FacingTest, FacingTurnsWithTheHeading)
 {
     const DzVec3 f0 = facingOf(DzQuat());
-    const DzVec3 f90 = facingOf(DzQuat(kY, kPi / 2));
+    const DzVec3 f90 = facingOf(DzQuat(kY, M_PI / 2));
     EXPECT_NEAR(f0.dot(f90), 0.0, 1e-6);
-    EXPECT_TRUE(f90.isClose(DzQuat(kY, kPi / 2).multVec(kZ), 1e-6));
+    EXPECT_TRUE(f90.isClose(DzQuat(kY, M_PI / 2).multVec(kZ), 1e-6));
 }
 
 // alignHipFacing for hip orientations of every kind, turned to several reference facings.
@@ -95,11 +95,11 @@ class AlignHipFacingTest : public FacingTest, public ::testing::WithParamInterfa
 TEST_P(AlignHipFacingTest, HipEndsFacingTheReferenceFacing)
 {
     const AlignCase &c = GetParam();
-    const DzQuat start = poseGeometry().baseOrientations[size_t(c.category)] * DzQuat(kY, degrees(c.heading))
-        * DzQuat(kX, degrees(7)) * DzQuat(kZ, degrees(-4));  // not exactly on the base
+    const DzQuat start = poseGeometry().baseOrientations[size_t(c.category)] * DzQuat(kY, rad(c.heading))
+        * DzQuat(kX, rad(7)) * DzQuat(kZ, rad(-4));  // not exactly on the base
     poseGeometry().referenceCategory = orientationCategory(start);
     for (int refDeg : {0, 33, 90, 180, 271}) {
-        const DzVec3 reference(float(std::sin(degrees(refDeg))), 0, float(std::cos(degrees(refDeg))));
+        const DzVec3 reference(float(std::sin(rad(refDeg))), 0, float(std::cos(rad(refDeg))));
         poseGeometry().referenceFacing = reference;
         hip()->setWSRot(0, start);
         alignHipFacing(m_figure);
@@ -135,14 +135,14 @@ class PlacementTest : public FacingTest {};
 
 TEST_F(PlacementTest, TakingThePlacementReadsTheHip)
 {
-    hip()->setWSRot(0, DzQuat(kY, kPi / 2));
+    hip()->setWSRot(0, DzQuat(kY, M_PI / 2));
     hip()->setWSPos(0, DzVec3(40, 95, -12));
     browseState().lastRequestedCategory = kCategoryBellyDown;
     takeFigurePlacement(m_figure, 0);
     const PoseGeometryState &g = poseGeometry();
     EXPECT_EQ(g.referenceCategory, kCategoryStanding);
     EXPECT_TRUE(g.referenceFacing.isClose(facingOf(hipOrientation(m_figure, 0)), 1e-7));
-    EXPECT_TRUE(g.referenceFacing.isClose(DzQuat(kY, kPi / 2).multVec(kZ), 1e-5));
+    EXPECT_TRUE(g.referenceFacing.isClose(DzQuat(kY, M_PI / 2).multVec(kZ), 1e-5));
     EXPECT_TRUE(g.figurePlacement.isClose(DzVec3(40, 95, -12), 1e-4));
     EXPECT_EQ(g.hipPlacement, g.figurePlacement);
     EXPECT_TRUE(g.orientationTable[0].isClose(g.baseOrientations[kCategoryBellyDown], 1e-7));
@@ -182,7 +182,7 @@ TEST_F(PlacementTest, SnapshotNoticesMovesOfATenthOrMore)
     };
     for (const auto &row : rows) {
         hip()->setWSPos(0, p + row.offset);
-        hip()->setWSRot(0, DzQuat(kY, degrees(row.turn)));
+        hip()->setWSRot(0, DzQuat(kY, rad(row.turn)));
         EXPECT_EQ(orientationSnapshot(m_figure, kSnapshotCompare, 0), row.moved) << row.name;
     }
     EXPECT_FALSE(orientationSnapshot(m_figure, 9, 0));
@@ -206,15 +206,15 @@ TEST_F(PlacementTest, AFigureTurnedBetweenStepsIsPlacedWithItsNewFacing)
     takeFigurePlacement(m_figure, 0);
     orientationSnapshot(m_figure, kSnapshotTake, 0);
     // The user turns the figure by 60 degrees and moves it.
-    hip()->setWSRot(0, DzQuat(kY, degrees(60)));
+    hip()->setWSRot(0, DzQuat(kY, rad(60)));
     hip()->setWSPos(0, DzVec3(30, 100, 5));
     ASSERT_TRUE(orientationSnapshot(m_figure, kSnapshotCompare, 0));
     takeFigurePlacement(m_figure, 0);
     EXPECT_TRUE(poseGeometry().hipPlacement.isClose(DzVec3(30, 100, 5), 1e-4));
     // The next pose puts the hip back to facing forward; aligning turns it to the new facing.
-    hip()->setWSRot(0, DzQuat(kY, degrees(-20)));
+    hip()->setWSRot(0, DzQuat(kY, rad(-20)));
     alignHipFacing(m_figure);
-    EXPECT_TRUE(facingOf(hip()->getWSRot(0)).isClose(DzQuat(kY, degrees(60)).multVec(kZ), 1e-4));
+    EXPECT_TRUE(facingOf(hip()->getWSRot(0)).isClose(DzQuat(kY, rad(60)).multVec(kZ), 1e-4));
 }
 
 } // namespace

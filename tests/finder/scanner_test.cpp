@@ -37,7 +37,7 @@ TEST_F(ScannerTest, WithoutAFigureTheIndexIsUntouched)
     finderState().indexCount = 1;
     dzScene->setPrimarySelection(nullptr);
     EXPECT_EQ(scanPoseLibrary(), ScanOutcome::NotRun);
-    EXPECT_EQ(lastDialog(), QStringLiteral("warning|Error|Please select a Genesis 8 figure first."));
+    EXPECT_EQ(lastDialogLine(), QStringLiteral("warning|Error|Please select a Genesis 8 figure first."));
     EXPECT_TRUE(DzProgress::log().isEmpty());
     EXPECT_EQ(finderState().indexCount, 1);
 }
@@ -51,7 +51,7 @@ TEST_F(ScannerTest, BundledSamplesKeepOneOfEachGroup)
     m_app->getContentMgr()->addContentDirectory(QStringLiteral(TARNWICK_SOURCE_DIR "/samples/content"));
     ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
     EXPECT_EQ(finderState().indexCount, 11);
-    EXPECT_EQ(lastDialog(), kSuccess.arg(11));
+    EXPECT_EQ(lastDialogLine(), kSuccess.arg(11));
     const QStringList paths = indexedPaths();
     const QRegularExpression stand(QStringLiteral("/(Stand 0[12]|Stand Guard)"));
     EXPECT_EQ(paths.filter(stand).size(), 1);
@@ -274,7 +274,7 @@ TEST_F(ScannerTest, CancellingAtAnyPointLeavesTheFilesAndEmptiesTheIndex)
         if (outcome == ScanOutcome::Completed)
             break;
         ASSERT_EQ(outcome, ScanOutcome::Cancelled) << n;
-        EXPECT_EQ(lastDialog(), kAborted) << n;
+        EXPECT_EQ(lastDialogLine(), kAborted) << n;
         EXPECT_EQ(finderState().indexCount, 0) << n;
         EXPECT_EQ(finderState().rankCount, 1) << n;
         EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), QByteArray("previous index")) << n;
@@ -283,7 +283,7 @@ TEST_F(ScannerTest, CancellingAtAnyPointLeavesTheFilesAndEmptiesTheIndex)
         EXPECT_FALSE(dzUndoStack->isLocked()) << n;
         phasesCancelled << DzProgress::log().value(0).info.section(QStringLiteral("..."), 0, 0);
     }
-    EXPECT_EQ(lastDialog(), kSuccess.arg(2));
+    EXPECT_EQ(lastDialogLine(), kSuccess.arg(2));
     phasesCancelled.removeDuplicates();
     for (const char *phase : {"Scanning pose files", "Identifying pose files", "Optimizing pose index (1)",
                               "Optimizing pose index (2)", "Ignoring duplicate poses", "Indexing poses",

@@ -4,6 +4,9 @@
 // folder, the finder's data files there too, one selected built-in figure that writes presets,
 // and message boxes answered without a user.
 
+#include "common/files.h"
+#include "common/scenesetup.h"
+#include "common/testapp.h"
 #include "figure/bonetables.h"
 #include "figure/figuredetect.h"
 #include "finder/finderstate.h"
@@ -53,26 +56,12 @@ inline Pose mirrored(const Pose &pose)
     return out;
 }
 
-inline QApplication &scannerTestApplication()
-{
-    static int argc = 1;
-    static char name[] = "finder_scanner_test";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 class ScannerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scannerTestApplication();
-        dzInitCore();
-        dzScene->clear();
-        dzScene->setTime(0);
+        testApp();
+        freshScene();
         dzUndoStack->clear();
         tarnwick::buildFigureTables();
         tarnwick::releaseFinderTables();
@@ -81,17 +70,14 @@ protected:
         m_app = std::make_unique<DzApp>();
         m_dataFolder = m_temp.path() + QStringLiteral("/Studio/data/KWEN/Tarnwick/");
         tarnwick::setFinderFiles(m_dataFolder, QStringLiteral("t"));
-        DzDialogAnswers::setEnabled(true);
-        DzDialogAnswers::clearQueue();
-        DzDialogAnswers::clearLog();
+        startAnsweringDialogs();
         DzProgress::clearLog();
         addFigure("Genesis8Female");
     }
     void TearDown() override
     {
         DzProgress::cancelAfter(-1);
-        DzDialogAnswers::clearQueue();
-        DzDialogAnswers::setEnabled(false);
+        stopAnsweringDialogs();
         dzScene->clear();
         m_app.reset();
         tarnwick::setFinderFiles(QString(), QString());
@@ -101,10 +87,7 @@ protected:
     // Adds and selects a built-in figure; later presets are written from it.
     DzSkeleton *addFigure(const char *name)
     {
-        m_figure = DzFigureFactory::createFigure(QLatin1String(name));
-        EXPECT_NE(m_figure, nullptr) << name;
-        dzScene->addNode(m_figure);
-        dzScene->setPrimarySelection(m_figure);
+        m_figure = addSelectedFigure(name);
         EXPECT_EQ(tarnwick::selectedFigure(), m_figure);
         return m_figure;
     }
@@ -135,22 +118,13 @@ protected:
         tarnwick::writePosePreset(path, 0, compressed);
         tarnwick::resetWholePose(m_figure, 0);
     }
-    static QByteArray fileBytes(const QString &path)
+    // The last dialog answered as "kind|title|text"; empty when none was.
+    static QString lastDialogLine()
     {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    static QString lastDialog()
-    {
-        const QList<DzDialogAnswers::Entry> log = DzDialogAnswers::log();
-        return log.isEmpty() ? QString() : log.last().kind + QLatin1Char('|') + log.last().title + QLatin1Char('|') + log.last().text;
+        if (DzDialogAnswers::log().isEmpty())
+            return QString();
+        const DzDialogAnswers::Entry e = lastDialog();
+        return e.kind + QLatin1Char('|') + e.title + QLatin1Char('|') + e.text;
     }
     static QStringList indexedPaths()
     {
@@ -160,12 +134,7 @@ protected:
             paths << s.entries[std::size_t(i)].path;
         return paths;
     }
-    float channel(const char *bone, int axis) const
-    {
-        DzBone *b = m_figure->findBone(QLatin1String(bone));
-        DzFloatProperty *c = axis == 0 ? b->getXRotControl() : axis == 1 ? b->getYRotControl() : b->getZRotControl();
-        return c->getValue(0);
-    }
+    float channel(const char *bone, int axis) const { return rotationChannel(boneOf(m_figure, bone), axis)->getValue(0); }
 
     QTemporaryDir m_temp;
     std::unique_ptr<DzApp> m_app;

@@ -35,8 +35,8 @@ TEST_P(PoseSimilarityTest, Score)
 }
 
 const DzQuat kTurned(DzVec3(0.3f, 0.8f, -0.5f), 1.1);
-const double kTenDegreeGap = 2.0 * std::sin(degrees(5.0));  // both axes move this far
-const double kThirtyDegreeGap = 2.0 * std::sin(degrees(15.0));
+const double kTenDegreeGap = 2.0 * std::sin(rad(5.0));  // both axes move this far
+const double kThirtyDegreeGap = 2.0 * std::sin(rad(15.0));
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PoseSimilarityTest,
@@ -45,16 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
         SimilarityCase{"SameRotationTinyTolerance", kTurned, kTurned, 1e-6f, 1.0f},
         SimilarityCase{"QAndMinusQ", kTurned, DzQuat::fromComponents(-kTurned.m_x, -kTurned.m_y, -kTurned.m_z, -kTurned.m_w),
                        0.75f, 1.0f},
-        SimilarityCase{"ZeroToleranceAcceptsAnything", DzQuat(), DzQuat(kX, kPi), 0.0f, 1.0f},
-        SimilarityCase{"TenDegreesAboutX", DzQuat(), DzQuat(kX, degrees(10)), 0.75f, float(1.0 - kTenDegreeGap / 0.75)},
+        SimilarityCase{"ZeroToleranceAcceptsAnything", DzQuat(), DzQuat(kX, M_PI), 0.0f, 1.0f},
+        SimilarityCase{"TenDegreesAboutX", DzQuat(), DzQuat(kX, rad(10)), 0.75f, float(1.0 - kTenDegreeGap / 0.75)},
         // About Y the Y axis stays: only the Z axis part counts.
-        SimilarityCase{"ThirtyDegreesAboutY", DzQuat(), DzQuat(kY, degrees(30)), 0.75f,
+        SimilarityCase{"ThirtyDegreesAboutY", DzQuat(), DzQuat(kY, rad(30)), 0.75f,
                        float(1.0 - kThirtyDegreeGap / 0.75)},
-        SimilarityCase{"HalfTurnAboutXTooDifferent", DzQuat(), DzQuat(kX, kPi), 0.75f, kNoSimilarity},
-        SimilarityCase{"HalfTurnAboutYTooDifferent", DzQuat(), DzQuat(kY, kPi), 0.75f, kNoSimilarity},
-        SimilarityCase{"HalfTurnAtToleranceTwoStillTooDifferent", DzQuat(), DzQuat(kX, kPi), 2.0f, kNoSimilarity},
-        SimilarityCase{"HalfTurnAboveToleranceTwo", DzQuat(), DzQuat(kX, kPi), 2.01f, float(1.0 - 2.0 / 2.01)},
-        SimilarityCase{"HalfTurnWideTolerance", DzQuat(), DzQuat(kX, kPi), 4.0f, 0.5f},
+        SimilarityCase{"HalfTurnAboutXTooDifferent", DzQuat(), DzQuat(kX, M_PI), 0.75f, kNoSimilarity},
+        SimilarityCase{"HalfTurnAboutYTooDifferent", DzQuat(), DzQuat(kY, M_PI), 0.75f, kNoSimilarity},
+        SimilarityCase{"HalfTurnAtToleranceTwoStillTooDifferent", DzQuat(), DzQuat(kX, M_PI), 2.0f, kNoSimilarity},
+        SimilarityCase{"HalfTurnAboveToleranceTwo", DzQuat(), DzQuat(kX, M_PI), 2.01f, float(1.0 - 2.0 / 2.01)},
+        SimilarityCase{"HalfTurnWideTolerance", DzQuat(), DzQuat(kX, M_PI), 4.0f, 0.5f},
         // A part just within the 0.001 margin passes; 0.75 x (1 - 0.001) away fails.
         SimilarityCase{"JustInside", DzQuat(), DzQuat(kY, 2.0 * std::asin(0.7490 / 2.0)), 0.75f, float(1.0 - 0.7490 / 0.75)},
         SimilarityCase{"JustOutside", DzQuat(), DzQuat(kY, 2.0 * std::asin(0.7493 / 2.0)), 0.75f, kNoSimilarity}),
@@ -65,7 +65,7 @@ TEST(OrientationCategory, UprightAndUpsideDown)
     EXPECT_EQ(tarnwick::orientationCategory(DzQuat()), tarnwick::kCategoryStanding);
     EXPECT_EQ(tarnwick::orientationCategory(DzQuat(0, 0, 1, 0)), tarnwick::kCategoryUpsideDown);
     // Heading does not matter for being upright.
-    EXPECT_EQ(tarnwick::orientationCategory(DzQuat(kY, degrees(137))), tarnwick::kCategoryStanding);
+    EXPECT_EQ(tarnwick::orientationCategory(DzQuat(kY, rad(137))), tarnwick::kCategoryStanding);
 }
 
 TEST(OrientationCategory, EachBaseOrientationIsItsOwnCategory)
@@ -106,7 +106,7 @@ TEST_F(SignatureTest, SlotsOfAPosedFigure)
     const tarnwick::PoseIndexEntry &e = tarnwick::finderState().entries[size_t(i)];
     ASSERT_TRUE(e.signatureValid);
 
-    auto about = [](const DzVec3 &axis, double deg) { return DzQuat(axis, degrees(deg)); };
+    auto about = [](const DzVec3 &axis, double deg) { return DzQuat(axis, rad(deg)); };
     const struct {
         int slot;
         DzQuat expected;

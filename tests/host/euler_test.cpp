@@ -54,7 +54,7 @@ TEST_P(EulerOrder, DecompositionRebuildsTheRotation)
         double out[3];
         q.getEulerAngles(order, out[0], out[1], out[2]);
         EXPECT_TRUE(quatNear(DzQuat(order, out[0], out[1], out[2]), q, 1e-12));
-        EXPECT_LE(std::fabs(out[order.secondAxis()]), kPi / 2 + 1e-12);
+        EXPECT_LE(std::fabs(out[order.secondAxis()]), M_PI / 2 + 1e-12);
         if (c.locked) {
             EXPECT_EQ(out[order.thirdAxis()], 0.0);
         } else {

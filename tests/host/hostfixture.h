@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/mathchecks.h"
+#include "common/scenesetup.h"
+
 #include <dzfigurefactory.h>
 #include <dzfloatproperty.h>
 #include <dzquat.h>
@@ -15,9 +18,7 @@ class HostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dzInitCore();
-        dzScene->clear();
-        dzScene->setTime(0);
+        freshScene();
         dzScene->setPrimarySelection(nullptr);
         while (dzUndoStack->isLocked())
             dzUndoStack->unlock();
@@ -31,22 +32,3 @@ protected:
     }
 };
 
-constexpr double kPi = 3.14159265358979323846;
-inline double rad(double degrees) { return degrees * kPi / 180.0; }
-
-inline ::testing::AssertionResult quatNear(const DzQuat &a, const DzQuat &b, double tol)
-{
-    if (a.isClose(b, tol))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.m_x << ", " << a.m_y << ", " << a.m_z << ", " << a.m_w
-                                         << ") vs (" << b.m_x << ", " << b.m_y << ", " << b.m_z << ", " << b.m_w
-                                         << ")";
-}
-
-inline ::testing::AssertionResult vecNear(const DzVec3 &a, const DzVec3 &b, double tol)
-{
-    if (a.isClose(b, tol))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.m_x << ", " << a.m_y << ", " << a.m_z << ") vs (" << b.m_x
-                                         << ", " << b.m_y << ", " << b.m_z << ")";
-}

@@ -1,5 +1,5 @@
-// The quaternion conventions the plug-in's constants assume, checked directly and through the
-// pose geometry that depends on them (orientation categories, hip facing, sitting templates).
+// The quaternion conventions the plug-in's constants assume. The pose geometry built on them
+// (orientation categories, hip facing, the sitting templates) is tested with the Pose Finder.
 #include "hostfixture.h"
 
 #include <vector>
@@ -33,7 +33,7 @@ TEST(QuatConventions, AxisAngleTurnsRightHanded)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(vecNear(DzQuat(c.axis, kPi / 2).multVec(c.from), c.to, 1e-6));
+        EXPECT_TRUE(vecNear(DzQuat(c.axis, M_PI / 2).multVec(c.from), c.to, 1e-6));
     }
     // The components carry the negated axis.
     const DzQuat q(Y, rad(60));
@@ -82,116 +82,6 @@ TEST(QuatConventions, MirrorThroughXPlaneMapsComponents)
         const DzQuat m = DzQuat::fromComponents(q.m_x, -q.m_y, -q.m_z, q.m_w);
         EXPECT_TRUE(vecNear(m.multVec(mirror(v)), mirror(q.multVec(v)), 1e-5));
     }
-}
-
-// --- The pose geometry's formulas, written out literally ------------------------------------
-
-int orientationCategory(const DzQuat &q)
-{
-    const DzVec3 y = q.multVec(Y), z = q.multVec(Z), x = q.multVec(X);
-    if (y.m_y > 0.7071) return 2;
-    if (y.m_y < -0.7071) return 7;
-    if (z.m_y > 0.7071) return 3;
-    if (z.m_y < -0.7071) return 4;
-    if (x.m_y <= 0) return 5;
-    if (x.m_y > 0) return 6;
-    return 0;
-}
-
-DzVec3 facingOf(const DzQuat &q, int referenceCategory)
-{
-    const DzVec3 y = q.multVec(Y), z = q.multVec(Z);
-    DzVec3 v(0, -1, 0);
-    if (y.m_y > 0.7071) v = referenceCategory == 4 ? DzVec3(0, 0, -1) : DzVec3(0, 0, 1);
-    else if (y.m_y < -0.7071) v = DzVec3(0, 0, -1);
-    else if (z.m_y > 0.7071) v = DzVec3(0, -1, 0);
-    else if (z.m_y < -0.7071) v = referenceCategory == 2 ? DzVec3(0, 1, 0) : DzVec3(0, -1, 0);
-    DzVec3 w = q.multVec(v);
-    w.m_y = 0;
-    if (w.dot(w) < 1.1920929e-7) w = Z;
-    return w.normalized();
-}
-
-DzQuat rotationBetween(DzVec3 a, DzVec3 b)
-{
-    a = a.normalized();
-    b = b.normalized();
-    const double d = a.dot(b);
-    if (d < -0.9999999) {
-        DzVec3 axis = DzVec3(0, 0, 1).cross(a);
-        if (axis.length() < 0.01) axis = DzVec3(1, 0, 0).cross(a);
-        return DzQuat(axis.normalized(), 3.141592);
-    }
-    const DzVec3 c = a.cross(b);
-    const double s = std::sqrt((1 + d) * 2);
-    return DzQuat(c.m_x / s, c.m_y / s, c.m_z / s, s / 2);
-}
-
-DzQuat lookRotation(const DzVec3 &forward, const DzVec3 &up)
-{
-    if (forward.dot(forward) < 1e-6) return DzQuat();
-    DzVec3 f = forward.normalized();
-    f.m_z = -f.m_z;
-    const DzQuat q1 = rotationBetween(DzVec3(0, 0, -1), f);
-    const DzVec3 right = f.cross(up).normalized();
-    const DzVec3 up2 = right.cross(f);
-    const DzQuat q2 = rotationBetween(q1.multVec(Y), up2);
-    return q1 * q2;
-}
-
-struct BaseOrientation { const char *name; int category; DzQuat q; };
-
-std::vector<BaseOrientation> baseOrientations()
-{
-    const double h = double(0.707f);
-    return {{"upright", 2, DzQuat(0, 0, 0, 1)},
-            {"belly up", 3, DzQuat(0, -h, -h, 0)},
-            {"belly down", 4, DzQuat(-h, 0, 0, h)},
-            {"left side", 5, DzQuat(-0.5, 0.5, 0.5, 0.5)},
-            {"right side", 6, DzQuat(-0.5, -0.5, -0.5, 0.5)},
-            {"upside down", 7, DzQuat(-0.0, -0.0, -1, 0)}};
-}
-
-TEST(PoseGeometryConventions, EachBaseOrientationIsItsOwnCategory)
-{
-    for (const BaseOrientation &b : baseOrientations()) {
-        SCOPED_TRACE(b.name);
-        EXPECT_EQ(orientationCategory(b.q), b.category);
-        // Turning about the vertical keeps the category.
-        EXPECT_EQ(orientationCategory(b.q * DzQuat(Y, rad(137))), b.category);
-    }
-}
-
-TEST(PoseGeometryConventions, AlignHipFacingReachesTheReferenceFacing)
-{
-    const DzVec3 references[] = {Z, X, DzVec3(-1, 0, -1).normalized(), DzVec3(0.3f, 0, -0.95f).normalized()};
-    for (const BaseOrientation &b : baseOrientations()) {
-        for (int heading : {0, 45, 170, 260}) {
-            for (const DzVec3 &reference : references) {
-                SCOPED_TRACE(::testing::Message() << b.name << " heading " << heading);
-                const DzQuat q = b.q * DzQuat(Y, rad(heading));
-                const int category = orientationCategory(q);
-                const DzVec3 f = facingOf(q, category);
-                const DzQuat aligned = q * lookRotation(f, Y).inverse() * lookRotation(reference, Y);
-                EXPECT_TRUE(vecNear(facingOf(aligned, category), reference, 1e-4));
-                EXPECT_EQ(orientationCategory(aligned), category);
-            }
-        }
-    }
-}
-
-TEST(PoseGeometryConventions, SittingTemplatesPutThighsForwardAndShinsBack)
-{
-    const DzVec3 down(0, -1, 0);  // a leg bone points down in the rest pose
-    const DzQuat leftThigh(0.698, 0.036, -0.122, 0.704), rightThigh(0.698, -0.036, 0.122, 0.704);
-    const DzQuat leftShin(-0.689, -0.104, 0.12, 0.707), rightShin(-0.689, 0.104, -0.12, 0.707);
-    for (const DzQuat &thigh : {leftThigh, rightThigh})
-        EXPECT_GT(thigh.multVec(down).m_z, 0.95);  // forward: the figure faces +Z
-    for (const DzQuat &shin : {leftShin, rightShin})
-        EXPECT_LT(shin.multVec(down).m_z, -0.9);  // back, in the thigh's frame
-    // In the world the shin (its rotation followed by the thigh's) hangs down again.
-    EXPECT_LT((leftShin * leftThigh).multVec(down).m_y, -0.95);
-    EXPECT_LT((rightShin * rightThigh).multVec(down).m_y, -0.95);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ class PaneUpdateTest : public PaneWidgetTest {
 protected:
     static void SetUpTestSuite()
     {
-        testApplication();
+        testApp();
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     }
     void SetUp() override
@@ -85,14 +85,14 @@ TEST_F(PaneUpdateTest, ConstructorFetchesTheBannerThatTheHeaderShowsAndOpens)
     pane.infoBannerShowTimerUpdate();  // the cycle's first timeout: the banner's turn
     pane.grab();
     EXPECT_TRUE(paneState().bannerLoaded);
-    pressPane(centre(kHeaderRegion), 1, 512, 1024);
+    pressPane(centre(Region::Header), 1, 512, 1024);
     EXPECT_EQ(m_app->getURLsShown(), QStringList{updatePageUrl()});
 }
 
 TEST_F(PaneUpdateTest, OfflineStartKeepsTheEarlierBanner)
 {
     const QByteArray banner = genuineBannerPng();
-    put(infoBannerFile(), banner);
+    writeFile(infoBannerFile(), banner);
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     qputenv("TARNWICK_UPDATE_HOST", QByteArray("127.0.0.1:") + QByteArray::number(closed.serverPort()));
@@ -150,7 +150,7 @@ TEST_F(ProductsButtonTest, NothingInstalled)
 TEST_F(ProductsButtonTest, InstalledProductIsPatched)
 {
     const QString path = m_content.path() + QStringLiteral("/Scripts") + singleTarget();
-    put(path, QByteArray("older script"));
+    writeFile(path, QByteArray("older script"));
     pressProducts();
     EXPECT_EQ(paneState().toolTipText, QStringLiteral("\r\n\r\nProducts patching succeessful!\r\n\r\n"));
     EXPECT_EQ(dialogTitles().last(), QStringLiteral("Success: Products patching succeessful!"));

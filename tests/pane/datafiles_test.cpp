@@ -4,6 +4,8 @@
 
 #include "panefixture.h"
 
+#include "common/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,17 +63,6 @@ protected:
         ASSERT_TRUE(m_temp.isValid());
         m_paths = dataFilePaths(m_temp.path() + QStringLiteral("/"), QStringLiteral("1234abcd"));
     }
-    static void put(const QString &path, const QByteArray &bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    static QByteArray read(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QString old(const char *name) const { return m_paths.folder + QLatin1String(name); }
 
     QTemporaryDir m_temp;
@@ -80,25 +71,25 @@ protected:
 
 TEST_F(RenameTest, OldNamesTakeTheTaggedNames)
 {
-    put(old("settings.dat"), "s");
-    put(old("crashed.dat"), "c");
-    put(old("ranks.dat"), "r");
-    put(old("poseIndex.dat"), "p");
+    writeFile(old("settings.dat"), "s");
+    writeFile(old("crashed.dat"), "c");
+    writeFile(old("ranks.dat"), "r");
+    writeFile(old("poseIndex.dat"), "p");
     renameOldDataFiles(m_paths);
-    EXPECT_EQ(read(m_paths.settings), "s");
-    EXPECT_EQ(read(m_paths.crashMarker), "c");
-    EXPECT_EQ(read(m_paths.ranks), "r");
-    EXPECT_EQ(read(m_paths.poseIndex), "p");
+    EXPECT_EQ(fileBytes(m_paths.settings), "s");
+    EXPECT_EQ(fileBytes(m_paths.crashMarker), "c");
+    EXPECT_EQ(fileBytes(m_paths.ranks), "r");
+    EXPECT_EQ(fileBytes(m_paths.poseIndex), "p");
     EXPECT_FALSE(QFile::exists(old("settings.dat")));
 }
 
 TEST_F(RenameTest, TaggedFileAlreadyThereIsKept)
 {
-    put(old("settings.dat"), "old");
-    put(m_paths.settings, "tagged");
+    writeFile(old("settings.dat"), "old");
+    writeFile(m_paths.settings, "tagged");
     renameOldDataFiles(m_paths);
-    EXPECT_EQ(read(m_paths.settings), "tagged");
-    EXPECT_EQ(read(old("settings.dat")), "old");
+    EXPECT_EQ(fileBytes(m_paths.settings), "tagged");
+    EXPECT_EQ(fileBytes(old("settings.dat")), "old");
     EXPECT_FALSE(QFile::exists(m_paths.ranks));
     renameOldDataFiles(dataFilePaths(QString(), QString()));  // no folder: nothing to do
 }

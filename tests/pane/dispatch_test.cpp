@@ -272,13 +272,13 @@ TEST_F(DispatchTest, OtherPressesEndWithTheHoverUpdate)
 
 TEST_F(DispatchTest, StripOpensTheProductPageAndTheHeaderOnlyWithABanner)
 {
-    press(kInfoStripRegion);
+    press(Region::InfoStrip);
     EXPECT_EQ(m_app->getURLsShown(), QStringList{productPageUrl()});
     m_app->clearURLsShown();
-    press(kHeaderRegion);
+    press(Region::Header);
     EXPECT_TRUE(m_app->getURLsShown().isEmpty());
     paneState().bannerLoaded = true;
-    press(kHeaderRegion);
+    press(Region::Header);
     EXPECT_EQ(m_app->getURLsShown(), QStringList{updatePageUrl()});
     EXPECT_TRUE(updatePageUrl().startsWith(QLatin1String("https://")));
     EXPECT_TRUE(updatePageUrl().endsWith(QLatin1String("/tarnwick/newversion/newversion_093.htm")));

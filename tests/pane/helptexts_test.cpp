@@ -15,11 +15,11 @@ TEST_F(HelpTextTest, BackButtonAndStripFollowThePage)
 {
     paneState().pickerShown = true;
     EXPECT_EQ(helpText(202), QStringLiteral("\r\n\r\nBack To Main Page\r\n\r\n"));
-    EXPECT_EQ(helpText(kInfoStripRegion), QStringLiteral("\r\nClick here to visit the plugin\r\nwebpage with "
+    EXPECT_EQ(helpText(Region::InfoStrip), QStringLiteral("\r\nClick here to visit the plugin\r\nwebpage with "
                                                          "more information,\r\nlatest updates and more!\r\n"));
     browseState().currentCategory = 4;
     EXPECT_EQ(helpText(202), QStringLiteral("\r\nBack To Pose Finder Picker\r\n"));
-    EXPECT_EQ(helpText(kInfoStripRegion), QStringLiteral("Click here to visit the plugin\r\nwebpage with more "
+    EXPECT_EQ(helpText(Region::InfoStrip), QStringLiteral("Click here to visit the plugin\r\nwebpage with more "
                                                          "information,\r\nlatest updates and more!"));
 }
 
@@ -55,7 +55,7 @@ TEST_F(HelpTextTest, ProductFolderButtonNeedsACurrentPose)
 TEST_F(HelpTextTest, LocksHotSpotsAndBlanks)
 {
     EXPECT_EQ(helpText(216), QStringLiteral("Preserve (lock) REFERENCE\r\nPOSE's feet\r\nwhile browsing for poses"));
-    EXPECT_EQ(helpText(kHotSpotBase + 8), QStringLiteral("Only show a pose if it has a\r\nright forearm pose "
+    EXPECT_EQ(helpText(Region::HotSpotTorso + 8), QStringLiteral("Only show a pose if it has a\r\nright forearm pose "
                                                          "similar to the re-\r\nference pose's RIGHT FOREARM"));
     EXPECT_EQ(helpText(1).left(13), QStringLiteral("Pose Finder\r\n"));
     for (int blank : {9, 10, 11, 203, 209, 221, 222, 400, 16, -1})

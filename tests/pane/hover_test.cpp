@@ -44,8 +44,8 @@ TEST_F(HoverTest, StripHelpOnEveryPage)
     makePane();
     for (int category : {-1, 0, 8}) {
         browseState().currentCategory = category;
-        hoverUpdate(centre(kInfoStripRegion), 512, 1024);
-        EXPECT_EQ(paneState().toolTipText, helpText(kInfoStripRegion)) << category;
+        hoverUpdate(centre(Region::InfoStrip), 512, 1024);
+        EXPECT_EQ(paneState().toolTipText, helpText(Region::InfoStrip)) << category;
     }
 }
 

@@ -32,7 +32,7 @@ const RectCase kRects[] = {
     {"strip_main", -1, false, 401, 512, 1024, QRect(25, 730, 462, 180)},
     {"strip_browse", 3, false, 401, 1000, 2000, QRect(48, 1582, 902, 195)},
     {"header", 3, false, 400, 400, 800, QRect(0, 0, 400, 157)},
-    {"hot_spot_hit_size", 8, false, kHotSpotBase + 9, 512, 1024, QRect(246, 474, 24, 24)},
+    {"hot_spot_hit_size", 8, false, Region::HotSpotTorso + 9, 512, 1024, QRect(246, 474, 24, 24)},
 };
 
 class RegionRectTest : public PaneStateTest, public ::testing::WithParamInterface<RectCase> {};
@@ -57,7 +57,7 @@ TEST_F(LayoutTest, RegionsOfOtherPagesAndBlanksHaveNoRectangle)
     browseState().currentCategory = 0;
     for (int blank : {203, 204, 209, 221, 222, 5, 105})
         EXPECT_TRUE(regionRect(blank, 512, 1024).isNull()) << blank;
-    EXPECT_FALSE(regionRect(kHotSpotBase, 512, 1024).isNull());
+    EXPECT_FALSE(regionRect(Region::HotSpotTorso, 512, 1024).isNull());
 }
 
 TEST_F(LayoutTest, HoveredButtonGrowsFivePercentAboutItsCentre)
@@ -87,7 +87,7 @@ TEST_F(LayoutTest, CustomPoseRankButtonNeverGrows)
 TEST_F(LayoutTest, PressIsTestedAgainstTheEnlargedRectangle)
 {
     // 148 lies in the gap left of Symmetrize Pose (150 to 243) but inside its grown rectangle.
-    EXPECT_EQ(regionAt(QPointF(148, 400), 512, 1024), kNoRegion);
+    EXPECT_EQ(regionAt(QPointF(148, 400), 512, 1024), Region::None);
     paneState().pointer = QPointF(200, 400);
     EXPECT_EQ(regionAt(QPointF(148, 400), 512, 1024), 5);
 }
@@ -106,12 +106,12 @@ TEST_F(LayoutTest, HotSpotsAreHitOnlyInTheSimilarCategory)
 {
     const QPointF torso(258, 450);
     browseState().currentCategory = 8;
-    EXPECT_EQ(regionAt(torso, 512, 1024), kHotSpotBase + 0);
+    EXPECT_EQ(regionAt(torso, 512, 1024), Region::HotSpotTorso + 0);
     // The hit square (half-side 12) is larger than the painted one (half-side 10).
-    EXPECT_EQ(regionAt(QPointF(258 + 11, 450), 512, 1024), kHotSpotBase + 0);
+    EXPECT_EQ(regionAt(QPointF(258 + 11, 450), 512, 1024), Region::HotSpotTorso + 0);
     EXPECT_EQ(hotSpotRect(0, 512, 1024, false), QRect(248, 440, 20, 20));
     browseState().currentCategory = 7;
-    EXPECT_EQ(regionAt(torso, 512, 1024), kNoRegion);
+    EXPECT_EQ(regionAt(torso, 512, 1024), Region::None);
 }
 
 TEST_F(LayoutTest, PageFollowsCategoryAndPickerFlag)
@@ -127,15 +127,15 @@ TEST_F(LayoutTest, HoverOrderEndsWithTheInformationStrip)
     for (PanePage page : {PanePage::Main, PanePage::Picker, PanePage::Browse}) {
         const std::vector<int> order = hoverOrder(page, 8);
         ASSERT_FALSE(order.empty());
-        EXPECT_EQ(order.back(), kInfoStripRegion);
+        EXPECT_EQ(order.back(), Region::InfoStrip);
     }
     // Browse: hot-spots first, then previous/next, the switches, and the back button last.
     const std::vector<int> browse = hoverOrder(PanePage::Browse, 8);
-    EXPECT_EQ(browse.front(), kHotSpotBase);
+    EXPECT_EQ(browse.front(), Region::HotSpotTorso);
     EXPECT_EQ(browse[browse.size() - 2], 202);
     const std::vector<int> press = pressOrder(PanePage::Browse, 8);
     EXPECT_EQ(std::vector<int>(press.begin(), press.begin() + 4), (std::vector<int>{200, 201, 202, 203}));
-    EXPECT_EQ(press[4], kHotSpotBase);
+    EXPECT_EQ(press[4], Region::HotSpotTorso);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(LifecycleTest, UntaggedSettingsAreRenamedAndRead)
 {
     TarnwickSettings stored;
     stored.includeMale = false;
-    put(dataFolder() + QStringLiteral("settings.dat"), settingsBytes(stored));
+    writeFile(dataFolder() + QStringLiteral("settings.dat"), settingsBytes(stored));
     makePane();
     EXPECT_FALSE(tarnwickSettings().includeMale);
     EXPECT_FALSE(QFile::exists(dataFolder() + QStringLiteral("settings.dat")));
@@ -65,10 +65,10 @@ TEST_F(LifecycleTest, CrashMarkerWarnsAndDiscardsTheDataFiles)
 {
     TarnwickSettings stored;
     stored.includeFemale = false;
-    put(tagged("settings"), settingsBytes(stored));
-    put(tagged("ranks"), "ranks");
-    put(tagged("poseIndex"), "index");
-    put(tagged("crashed"), crashBytes(kCrashMarkerValue));
+    writeFile(tagged("settings"), settingsBytes(stored));
+    writeFile(tagged("ranks"), "ranks");
+    writeFile(tagged("poseIndex"), "index");
+    writeFile(tagged("crashed"), crashBytes(kCrashMarkerValue));
     makePane();
     ASSERT_EQ(DzDialogAnswers::log().size(), 1);
     EXPECT_EQ(DzDialogAnswers::log()[0].kind, QStringLiteral("warning"));
@@ -89,8 +89,8 @@ TEST_F(LifecycleTest, OnlyAMarkerHolding77Warns)
     for (const QByteArray &marker : {crashBytes(76), crashBytes(7700), QByteArray("\x4d\x00", 2), QByteArray()}) {
         TarnwickSettings stored;
         stored.includeFemale = false;
-        put(tagged("settings"), settingsBytes(stored));
-        put(tagged("crashed"), marker);
+        writeFile(tagged("settings"), settingsBytes(stored));
+        writeFile(tagged("crashed"), marker);
         makePane();
         EXPECT_TRUE(dialogTitles().isEmpty()) << marker.toHex().constData();
         EXPECT_FALSE(tarnwickSettings().includeFemale) << marker.toHex().constData();
@@ -146,7 +146,7 @@ TEST_F(LifecycleTest, StoredPositionOutsideTheIndexIsNoCurrentPose)
     TarnwickSettings stored;
     stored.browsePosition = 7;
     stored.currentPoseRank = 2;
-    put(tagged("settings"), settingsBytes(stored));
+    writeFile(tagged("settings"), settingsBytes(stored));
     makePane();
     EXPECT_EQ(tarnwickSettings().browsePosition, -1);
     EXPECT_EQ(tarnwickSettings().currentPoseRank, 0);

@@ -67,25 +67,32 @@ protected:
     std::unique_ptr<DzApp> m_app;
 };
 
-TEST_F(PainterTest, StatusLineFromBrowseState)
+// The counter line is counted from the index, the filters and the position as they are when it
+// is drawn; the counters of the last counting walk (here stale on purpose) do not matter.
+TEST_F(PainterTest, StatusLineCountsWhatTheFiltersLetThrough)
 {
-    addPose(QStringLiteral("/lib/Sit.duf"));
-    const struct { int category, position, matches, current; const char *text; } cases[] = {
-        {-1, 0, 5, 2, ""},
-        {3, -1, 5, 2, "NO MATCHING POSES FOUND"},
-        {3, 0, 0, 2, "NO MATCHING POSES FOUND"},
-        {3, 0, 5, -1, "MATCHING POSES FOUND: 5"},
-        {0, 0, 12, 7, "POSE 7 of 12"},
-        {8, 0, 12, 7, "MATCHING POSE 7 of 12"},
-        {8, 1, 12, 7, "NO MATCHING POSES FOUND"},  // a position past the index is no current pose
+    for (int kind : {kFemalePoseKind, kMalePoseKind, kFemalePoseKind, kFemalePoseKind, kMalePoseKind, kFemalePoseKind})
+        addPose(QStringLiteral("/lib/Pose%1.duf").arg(finderState().indexCount), kind);
+    const struct { const char *name; int category, position; bool female, male; const char *text; } cases[] = {
+        {"picker", -1, 0, true, true, ""},
+        {"no current pose", 3, -1, true, true, "NO MATCHING POSES FOUND"},
+        {"nothing passes", 3, 0, false, false, "NO MATCHING POSES FOUND"},
+        {"no match at or after the position", 3, 5, false, true, "MATCHING POSES FOUND: 2"},
+        {"all poses", 0, 3, true, true, "POSE 4 of 6"},
+        {"the position is a match", 8, 3, true, false, "MATCHING POSE 3 of 4"},
+        {"the next match numbers a filtered position", 8, 1, true, false, "MATCHING POSE 2 of 4"},
+        {"a position past the index", 8, 6, true, true, "NO MATCHING POSES FOUND"},
     };
     for (const auto &c : cases) {
-        browseAt(c.category, c.position, c.matches, c.current);
-        EXPECT_EQ(statusLineText(), QString::fromUtf8(c.text)) << c.text;
+        browseAt(c.category, c.position, 12, 7);
+        tarnwickSettings().includeFemale = c.female;
+        tarnwickSettings().includeMale = c.male;
+        EXPECT_EQ(statusLineText(), QString::fromUtf8(c.text)) << c.name;
     }
+    tarnwickSettings() = TarnwickSettings();
     browseAt(0, 0);
     paintedPane(512, 1024);
-    EXPECT_EQ(paneState().statusLine, QStringLiteral("POSE 1 of 1"));
+    EXPECT_EQ(paneState().statusLine, QStringLiteral("POSE 1 of 6"));
 }
 
 TEST_F(PainterTest, ButtonsAreDrawnOverTheBackground)

@@ -3,6 +3,7 @@
 // Shared pieces of the pane tests: a widget application, module state back at its defaults for
 // every test, and a small pose index to browse.
 
+#include "common/testapp.h"
 #include "finder/finderstate.h"
 #include "finder/browsestate.h"
 #include "pane/panelifecycle.h"
@@ -14,24 +15,11 @@
 #include <QApplication>
 #include <QString>
 
-// The one QApplication of a test binary (widgets and fonts need it; no display is used).
-inline QApplication &testApplication()
-{
-    static int argc = 1;
-    static char name[] = "pane_test";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 class PaneStateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testApplication();
+        testApp();
         tarnwick::resetModuleState();
         tarnwick::releaseFinderTables();
         tarnwick::allocateFinderTables();

@@ -7,6 +7,9 @@
 
 #include "panefixture.h"
 
+#include "common/files.h"
+#include "common/scenesetup.h"
+
 #include <dzapp.h>
 #include <dzappsettings.h>
 #include <dzdialoganswers.h>
@@ -35,15 +38,12 @@ protected:
         QDir().mkpath(m_app->getTempPath());
         // Host settings live in memory for the test run: every test starts undocked.
         DzAppSettings(QStringLiteral("TARNWICK_settings")).remove(QStringLiteral("docked"));
-        DzDialogAnswers::setEnabled(true);
-        DzDialogAnswers::clearQueue();
-        DzDialogAnswers::clearLog();
+        startAnsweringDialogs();
     }
     void TearDown() override
     {
         m_pane.reset();
-        DzDialogAnswers::clearQueue();
-        DzDialogAnswers::setEnabled(false);
+        stopAnsweringDialogs();
         dzScene->clear();
         m_app.reset();
         PaneStateTest::TearDown();
@@ -62,13 +62,6 @@ protected:
     {
         return dataFolder() + QLatin1String(stem) + QLatin1Char('_')
                + tarnwick::instanceTag(m_app->getTempPath()) + QStringLiteral(".dat");
-    }
-    static void put(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
     }
     // Titles of the dialogs answered so far.
     static QStringList dialogTitles()

@@ -1,6 +1,6 @@
 // The plug-in library as the host sees it: loaded from its file and reached through its two
 // entry points only.
-#include "app/qtapp.h"
+#include "common/testapp.h"
 
 #include <dzaction.h>
 #include <dzactionmgr.h>

@@ -67,13 +67,13 @@ TEST_F(FixtureTest, EveryFixtureReadsWithoutHarm)
     whole.wholeFigure = whole.includeFace = whole.includeChildren = true;
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
-        const QByteArray before = readFile(file);
+        const QByteArray before = fileBytes(file);
         EXPECT_LE(tarnwick::loadPresetBytes(file, 1024), 1024);
         tarnwick::applyPosePreset(file, true);
         tarnwick::applyBoneRotationsFromText(figure, QStringLiteral("lShin"), 0);
         tarnwick::mirrorPresetFile(file, path("mirrored.duf"), figure, whole);
         tarnwick::applyMirroredPose(figure, whole);
-        EXPECT_EQ(readFile(file), before);
+        EXPECT_EQ(fileBytes(file), before);
         EXPECT_EQ(nonFiniteChannel(figure), QString());
     }
     tarnwick::setTempFolder(QString());

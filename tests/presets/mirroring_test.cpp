@@ -100,8 +100,8 @@ protected:
     {
         tarnwick::writePosePreset(path("in.duf"), 0, false);
         EXPECT_TRUE(tarnwick::mirrorPresetFile(path("in.duf"), path("out.duf"), m_figure, options, &m_flags));
-        const QList<QByteArray> in = readFile(path("in.duf")).split('\n');
-        const QList<QByteArray> out = readFile(path("out.duf")).split('\n');
+        const QList<QByteArray> in = fileBytes(path("in.duf")).split('\n');
+        const QList<QByteArray> out = fileBytes(path("out.duf")).split('\n');
         EXPECT_EQ(in.size(), out.size());
         QList<QByteArray> changed;
         for (int i = 0; i < qMin(in.size(), out.size()); ++i) {
@@ -186,7 +186,7 @@ TEST_F(MirrorTest, ZeroValuesStayZeroInTheFile)
 {
     rot(m_figure, "lShin", 2)->setValue(0, 12.0f);
     changedUrls(wholeFigure());
-    const QByteArray out = readFile(path("out.duf"));
+    const QByteArray out = fileBytes(path("out.duf"));
     EXPECT_FALSE(out.contains("-0 ]"));
     EXPECT_TRUE(out.contains("\"url\" : \"name://@selection/rShin:?rotation/z/value\",\n            \"keys\" : [ [ 0, -12 ] ]"));
     EXPECT_TRUE(out.contains("\"url\" : \"name://@selection/lShin:?rotation/z/value\",\n            \"keys\" : [ [ 0, 0 ] ]"));
@@ -197,7 +197,7 @@ TEST_F(MirrorTest, SymmetrizeLeavesCentreAndFaceBonesAlone)
     for (const char *bone : {"head", "lEye"}) {
         dzScene->setPrimarySelection(testfigure::bone(m_figure, bone));
         EXPECT_TRUE(changedUrls(symmetrizeOptions()).isEmpty()) << bone;
-        EXPECT_EQ(readFile(path("out.duf")), readFile(path("in.duf")));
+        EXPECT_EQ(fileBytes(path("out.duf")), fileBytes(path("in.duf")));
         EXPECT_TRUE(flagged(m_flags).isEmpty());
     }
 }
@@ -266,7 +266,7 @@ TEST_F(MirrorTest, FileWithoutAnimationsIsCopiedWhole)
     writeFile(path("in.duf"), "{\r\n  \"scene\" : {\r\n    \"url\" : \"name://@selection/lShin:?rotation/z/value\",\r\n"
                               "    \"keys\" : [ [ 0, 5 ] ]\r\n  }\r\n}");
     EXPECT_TRUE(tarnwick::mirrorPresetFile(path("in.duf"), path("out.duf"), m_figure, wholeFigure()));
-    EXPECT_EQ(readFile(path("out.duf")), QByteArray("{\n  \"scene\" : {\n    \"url\" : \"name://@selection/lShin:?rotation/z/value\",\n"
+    EXPECT_EQ(fileBytes(path("out.duf")), QByteArray("{\n  \"scene\" : {\n    \"url\" : \"name://@selection/lShin:?rotation/z/value\",\n"
                                                      "    \"keys\" : [ [ 0, 5 ] ]\n  }\n}\n"));
 }
 
@@ -275,14 +275,14 @@ TEST_F(MirrorTest, ShortAndUnknownEntriesAreCopied)
     writeFile(path("in.duf"), "\"animations\" : [\n{\n\"url\" : \"name://@selection/lShinX:?rotation/z/value\",\n"
                               "\"keys\" : [ [ 0, 5 ] ]\n},\n{\n\"url\" : \"name://@selection/lShin:?rotation/z/value\",\n");
     EXPECT_TRUE(tarnwick::mirrorPresetFile(path("in.duf"), path("out.duf"), m_figure, wholeFigure()));
-    EXPECT_EQ(readFile(path("out.duf")), readFile(path("in.duf")));
+    EXPECT_EQ(fileBytes(path("out.duf")), fileBytes(path("in.duf")));
 }
 
 TEST_F(MirrorTest, MissingInputLeavesAnEmptyOutput)
 {
     writeFile(path("out.duf"), "stale");
     EXPECT_FALSE(tarnwick::mirrorPresetFile(path("missing.duf"), path("out.duf"), m_figure, wholeFigure()));
-    EXPECT_EQ(readFile(path("out.duf")), QByteArray());
+    EXPECT_EQ(fileBytes(path("out.duf")), QByteArray());
 }
 
 TEST_F(MirrorTest, UnusableTemporaryFolderChangesNothing)

@@ -253,7 +253,7 @@ TEST_F(PresetApplierTest, LoaderReadsGzipUpToItsLimitAndKeepsTheGoodPartOfABroke
         gzip.write(plain);
     }
     EXPECT_EQ(tarnwick::loadPresetBytes(path("big.duf"), tarnwick::kPresetBufferSize), tarnwick::kPresetBufferSize);
-    QByteArray broken = readFile(path("big.duf"));
+    QByteArray broken = fileBytes(path("big.duf"));
     broken.truncate(broken.size() / 2);
     writeFile(path("broken.duf"), broken);
     const int count = tarnwick::loadPresetBytes(path("broken.duf"), tarnwick::kPresetBufferSize);

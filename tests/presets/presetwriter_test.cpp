@@ -127,7 +127,7 @@ TEST_F(PresetWriterTest, WithoutAFigureTheAnimationsAreEmptyButValid)
 
     dzScene->setPrimarySelection(nullptr);
     writePosePreset(path("empty.duf"), 0, false);
-    const QByteArray written = readFile(path("empty.duf"));
+    const QByteArray written = fileBytes(path("empty.duf"));
     EXPECT_EQ(written, expected);
     EXPECT_TRUE(animationsOf(written).isEmpty());
 }
@@ -141,7 +141,7 @@ TEST_F(PresetWriterTest, SelectedBoneLeadsToItsFigureAtTheSceneTime)
     dzScene->setPrimarySelection(shin);
     dzScene->setTime(2400);
     writePosePreset(path("pose.duf"), 0, false);
-    EXPECT_TRUE(readFile(path("pose.duf")).contains(
+    EXPECT_TRUE(fileBytes(path("pose.duf")).contains(
         "\"url\" : \"name://@selection/lShin:?rotation/x/value\",\n            \"keys\" : [ [ 0, 15 ] ]"));
 }
 
@@ -151,8 +151,8 @@ TEST_F(PresetWriterTest, CompressedFileHoldsTheSameBytes)
     testfigure::poseEverything(figure, 3);
     writePosePreset(path("plain.duf"), 0, false);
     writePosePreset(path("packed.duf"), 0, true);
-    const QByteArray plain = readFile(path("plain.duf"));
-    const QByteArray packed = readFile(path("packed.duf"));
+    const QByteArray plain = fileBytes(path("plain.duf"));
+    const QByteArray packed = fileBytes(path("packed.duf"));
     ASSERT_GT(plain.size(), 100000);
     EXPECT_LT(packed.size(), plain.size() / 4);
     DzGzIO gzip(path("packed.duf"));

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/files.h"
+#include "common/scenesetup.h"
+
 #include <dzscene.h>
 #include <dzfigurefactory.h>
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -15,25 +16,12 @@ class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dzInitCore();
-        dzScene->clear();
-        dzScene->setTime(0);
+        freshScene();
         ASSERT_TRUE(m_dir.isValid());
     }
     void TearDown() override { dzScene->clear(); }
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    static QByteArray readFile(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
 
     QTemporaryDir m_dir;
 };

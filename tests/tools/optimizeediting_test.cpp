@@ -2,6 +2,8 @@
 // ways, and no part of the figure moves in the world.
 #include "tools/optimizeediting.h"
 
+#include "common/mathchecks.h"
+
 #include <dzbone.h>
 #include <dzfigurefactory.h>
 #include <dzfloatproperty.h>
@@ -15,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr DzTime kT = 0;
 
 class OptimizeEditingTest : public ::testing::Test {
@@ -81,7 +82,7 @@ TEST_F(OptimizeEditingTest, LeftHandsTheHipTranslationToTheFigureNode)
 TEST_F(OptimizeEditingTest, RightHandsTheFigureNodePlacementToTheHip)
 {
     m_hip->getZPosControl()->setValue(kT, 4.0f);
-    m_figure->setWSRot(kT, DzQuat(DzVec3(0, 1, 0), kPi / 2));
+    m_figure->setWSRot(kT, DzQuat(DzVec3(0, 1, 0), M_PI / 2));
     m_figure->setWSPos(kT, DzVec3(8, 0, -3));
     const DzQuat hipRot = m_hip->getWSRot(kT);
     const DzVec3 hipPos = m_hip->getWSPos(kT);

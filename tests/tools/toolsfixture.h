@@ -3,6 +3,7 @@
 // A fresh scene with one built-in figure, the figure tables and a temporary folder for the
 // mirror's presets, for the tests of the pose tools.
 
+#include "common/scenesetup.h"
 #include "figure/bonetables.h"
 #include "figure/figuredetect.h"
 #include "presets/posecontrol.h"
@@ -24,9 +25,7 @@ class ToolsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dzInitCore();
-        dzScene->clear();
-        dzScene->setTime(0);
+        freshScene();
         tarnwick::buildFigureTables();
         ASSERT_TRUE(m_dir.isValid());
         tarnwick::setTempFolder(m_dir.path());
@@ -41,11 +40,9 @@ protected:
     // the figure model recognises it.
     DzSkeleton *addFigure(const char *name = "Genesis8Female", const char *bone = nullptr)
     {
-        m_figure = DzFigureFactory::createFigure(QLatin1String(name));
-        EXPECT_NE(m_figure, nullptr) << name;
+        m_figure = addSelectedFigure(name);
         if (!m_figure)
             return nullptr;
-        dzScene->addNode(m_figure);
         select(bone);
         EXPECT_EQ(tarnwick::selectedFigure(), m_figure);
         return m_figure;
@@ -55,12 +52,7 @@ protected:
     {
         dzScene->setPrimarySelection(bone ? static_cast<DzNode *>(this->bone(bone)) : m_figure);
     }
-    DzBone *bone(const char *name) const
-    {
-        DzBone *b = m_figure->findBone(QLatin1String(name));
-        EXPECT_NE(b, nullptr) << name;
-        return b;
-    }
+    DzBone *bone(const char *name) const { return boneOf(m_figure, name); }
     // The figure's pose control of that name (figure property or morph); the test fails without it.
     DzFloatProperty *control(const char *name) const
     {
@@ -71,9 +63,7 @@ protected:
     // Sets the own value at time 0 of a bone's rotation channel (axis 0, 1, 2 for x, y, z).
     void rotate(const char *name, int axis, float degrees) const
     {
-        DzBone *b = bone(name);
-        DzFloatProperty *channel = axis == 0 ? b->getXRotControl() : axis == 1 ? b->getYRotControl() : b->getZRotControl();
-        channel->setValue(0, degrees);
+        rotationChannel(bone(name), axis)->setValue(0, degrees);
     }
 
     QTemporaryDir m_dir;

@@ -152,8 +152,8 @@ if (!restarted) {
     check(status() == "", "Back shows the picker");
     enterFromPicker(SITTING);
     press("unranked"); // only the favorites stay
-    // The counts come before the pose is found again, so the counter may not number it yet.
-    check(status() == "MATCHING POSE 1 of 1" || status() == "MATCHING POSES FOUND: 1", "one favorite left: " + status());
+    // The counter numbers the favorite the filter change brought back, not the pose before it.
+    check(status() == "MATCHING POSE 1 of 1", "one favorite left: " + status());
     check(poseKey() == favorite, "the favorite is applied: " + describe());
     pane.move(browseRegions.rank[0], browseRegions.rank[1]);
     check(pane.info().indexOf("Current Pose Rank\r\nFavorite") == 0, "the favorite is still ranked Favorite");
@@ -259,8 +259,8 @@ if (!restarted) {
     enterFromPicker(SITTING);
     check(Dialogs.log().length == 0, "no first-time question after a restart");
     // The browse position kept from the last run lies past the sitting poses: the walk wraps to
-    // the first one, and the counter, counted before that, gives only the number of matches.
-    check(/^MATCHING POSES? /.test(status()) && thighsBentForward(), "sitting poses right away (" + status() + "): " + describe());
+    // the first one, and the counter numbers it.
+    check(/^MATCHING POSE 1 of \d+$/.test(status()) && thighsBentForward(), "sitting poses right away (" + status() + "): " + describe());
     press("unranked");
     check(status() == "MATCHING POSE 1 of 1" && thighsBentForward(), "the favorite survived the restart (" + status() + ")");
     pane.move(browseRegions.rank[0], browseRegions.rank[1]);

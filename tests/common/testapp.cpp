@@ -1,9 +1,6 @@
-#pragma once
+#include "common/testapp.h"
 
-#include <QApplication>
-
-// The one QApplication of a test binary, made on first use (offscreen unless a platform is set).
-inline QApplication *testApp()
+QApplication &testApp()
 {
     static int argc = 1;
     static char name[] = "tarnwick-test";
@@ -13,5 +10,5 @@ inline QApplication *testApp()
             qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QApplication(argc, argv);
     }();
-    return app;
+    return *app;
 }

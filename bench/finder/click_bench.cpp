@@ -1,0 +1,179 @@
+// One press on "Apply Next Pose" at the size of the largest libraries: a pose index of 65,536
+// entries, the walk to the next matching pose, applying it to the figure, and the counting walk
+// the pane runs after it (browse, then countMatches, as the press dispatch does). Standing
+// compares the thighs and the hip (up to 360 headings an entry); all poses compares nothing, the
+// floor. "recounted" marks the match results stale before each press, as if every press counted
+// every entry against the category again.
+
+#include "figure/bonetables.h"
+#include "figure/figuredetect.h"
+#include "finder/browsematches.h"
+#include "finder/browsestate.h"
+#include "finder/browsing.h"
+#include "finder/crashmarker.h"
+#include "finder/finderstate.h"
+#include "finder/geometrystate.h"
+#include "finder/posesignature.h"
+#include "finder/tarnwicksettings.h"
+#include "presets/posereset.h"
+#include "presets/presetapplier.h"
+#include "presets/presetwriter.h"
+
+#include <dzapp.h>
+#include <dzbone.h>
+#include <dzdialoganswers.h>
+#include <dzfigurefactory.h>
+#include <dzfloatproperty.h>
+#include <dzscene.h>
+#include <dzskeleton.h>
+#include <dzundostack.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <random>
+
+using namespace tarnwick;
+
+namespace {
+
+constexpr int kEntries = kMaxIndexEntries;
+constexpr int kPresets = 64;
+
+const char *const kLimbs[] = {"lShin", "rShin", "lShldrBend", "rShldrBend", "lForearmBend", "rForearmBend",
+                              "chestUpper", "abdomenLower"};
+
+void bendBone(DzSkeleton *figure, const char *name, float x, float y, float z)
+{
+    DzBone *b = figure->findBone(QLatin1String(name));
+    b->getXRotControl()->setValue(0, x);
+    b->getYRotControl()->setValue(0, y);
+    b->getZRotControl()->setValue(0, z);
+}
+
+// A library as browsing meets it: presets written from the figure, half of them standing, a
+// quarter sitting (thighs bent forward) and a quarter lying on the back; every index entry is one
+// of them under its own key, so each entry costs the category test what a real one does.
+struct Library {
+    QTemporaryDir temp;
+    DzSkeleton *figure = nullptr;
+    std::unique_ptr<DzApp> host;
+
+    Library()
+    {
+        static int argc = 1;
+        static char name[] = "finder_click_bench";
+        static char *argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QApplication app(argc, argv);
+        dzInitCore();
+        dzScene->clear();
+        buildFigureTables();
+        allocateFinderTables();
+        host = std::make_unique<DzApp>();
+        const QString data = temp.path() + QStringLiteral("/data/KWEN/Tarnwick/");
+        setFinderFiles(data, QStringLiteral("b"));
+        crashMarker() = {data, data + QStringLiteral("crash_b.dat")};
+        DzDialogAnswers::setEnabled(true);
+        figure = DzFigureFactory::createFigure(QStringLiteral("Genesis8Female"));
+        dzScene->addNode(figure);
+        dzScene->setPrimarySelection(figure);
+        selectedFigure();
+        writePresets();
+        resetWholePose(figure, 0);
+    }
+    ~Library()
+    {
+        DzDialogAnswers::setEnabled(false);
+        setFinderFiles(QString(), QString());
+        crashMarker() = {};
+        dzScene->clear();
+        releaseFinderTables();
+    }
+
+    void writePresets()
+    {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> limb(-25.0f, 25.0f), thigh(-10.0f, 10.0f), heading(-180.0f, 180.0f);
+        std::vector<PoseIndexEntry> presets(kPresets);
+        for (int p = 0; p < kPresets; ++p) {
+            resetWholePose(figure, 0);
+            for (const char *bone : kLimbs)
+                bendBone(figure, bone, limb(random), limb(random), limb(random));
+            const bool sitting = p % 4 == 1, lying = p % 4 == 3;
+            const float bent = sitting ? -90.0f : 0.0f;
+            bendBone(figure, "lThighBend", bent + thigh(random), thigh(random), thigh(random));
+            bendBone(figure, "rThighBend", bent + thigh(random), thigh(random), thigh(random));
+            bendBone(figure, "hip", lying ? -90.0f : 0.0f, heading(random), 0.0f);
+            const QString folder = temp.path() + QStringLiteral("/content/Poses/Set %1").arg(p % 8);
+            QDir().mkpath(folder);
+            presets[size_t(p)].path = folder + QStringLiteral("/Pose %1.duf").arg(p);
+            writePosePreset(presets[size_t(p)].path, 0, p % 2 == 0);
+            FinderState &f = finderState();
+            f.indexCount = 1;
+            computeSignature(0, figure, 0);
+            presets[size_t(p)].signature = f.entries[0].signature;
+            presets[size_t(p)].signatureValid = true;
+        }
+        FinderState &f = finderState();
+        for (int i = 0; i < kEntries; ++i) {
+            PoseIndexEntry &e = f.entries[size_t(i)];
+            e = presets[size_t(i % kPresets)];
+            e.key = 100000 + i;
+            e.kind = i % 3 == 2 ? kMalePoseKind : kFemalePoseKind;
+        }
+        f.indexCount = kEntries;
+        invalidateBrowseMatches();
+    }
+};
+
+Library &library()
+{
+    static Library lib;
+    return lib;
+}
+
+void clickNext(benchmark::State &state, int category, bool recount)
+{
+    library();
+    tarnwickSettings() = TarnwickSettings();
+    tarnwickSettings().browsePosition = 0;
+    browseState() = BrowseState();
+    initPoseGeometry();
+    enterCategory(category);
+    int presses = 0;
+    for (auto _ : state) {
+        if (recount)
+            invalidateBrowseMatches();
+        // The press dispatch: the walk with step 1, then the counting walk (the figure stays put).
+        if (browse(kBrowseNext, false, false))
+            refreshCurrentPose(true);
+        else
+            countMatches();
+        if (++presses % 64 == 0) {
+            state.PauseTiming();
+            dzUndoStack->clear();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["matches"] = browseState().matchCount;
+    leaveBrowsePage();
+    dzUndoStack->clear();
+}
+
+void BM_ClickNextStandingHip(benchmark::State &state) { clickNext(state, kCategoryStanding, false); }
+void BM_ClickNextAllPoses(benchmark::State &state) { clickNext(state, kCategoryAllPoses, false); }
+void BM_ClickNextStandingHipRecounted(benchmark::State &state) { clickNext(state, kCategoryStanding, true); }
+
+BENCHMARK(BM_ClickNextAllPoses)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClickNextStandingHip)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClickNextStandingHipRecounted)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

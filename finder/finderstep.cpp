@@ -1,0 +1,17 @@
+#include "finder/finderstep.h"
+
+#include "finder/browsestate.h"
+
+namespace tarnwick {
+
+FinderStep::FinderStep() : m_appliedBefore(browseState().appliedPoses) {}
+
+FinderStep::~FinderStep()
+{
+    if (m_keep || browseState().appliedPoses != m_appliedBefore)
+        m_hold.accept(QStringLiteral("tarnwick_stack"));
+    else
+        m_hold.cancel();
+}
+
+} // namespace tarnwick
