@@ -265,7 +265,7 @@ PreviewFigure previewFigure(const PoseSignature &signature)
     return figure;
 }
 
-void paintPosePreview(QPainter &p, const QRectF &rect, const PoseIndexEntry &entry, int rank)
+void paintPreviewCard(QPainter &p, const QRectF &rect)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -273,7 +273,19 @@ void paintPosePreview(QPainter &p, const QRectF &rect, const PoseIndexEntry &ent
     p.setPen(QPen(kCardEdge, 1.0));
     p.setBrush(kCard);
     p.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);
+    p.restore();
+}
 
+void paintPosePreview(QPainter &p, const QRectF &rect, const PoseIndexEntry &entry, int rank)
+{
+    paintPreviewCard(p, rect);
+    paintPreviewFigure(p, rect, entry, rank);
+}
+
+void paintPreviewFigure(QPainter &p, const QRectF &rect, const PoseIndexEntry &entry, int rank)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
     const bool valid = entry.signatureValid;
     const PreviewFigure figure = previewFigure(valid ? entry.signature : PoseSignature{});
     const double margin = rect.width() * 0.1;

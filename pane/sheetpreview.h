@@ -53,5 +53,9 @@ PreviewFigure previewFigure(const PoseSignature &signature);
 // rank mark (star Favorite, crossed circle Hidden, diamond custom pose, none Unranked) in the top
 // right. A signature that is not valid is drawn in grey dashes, in the rest pose.
 void paintPosePreview(QPainter &p, const QRectF &rect, const PoseIndexEntry &entry, int rank);
+// The two layers of paintPosePreview: the empty card, the same for every pose, and what is drawn
+// on it.
+void paintPreviewCard(QPainter &p, const QRectF &rect);
+void paintPreviewFigure(QPainter &p, const QRectF &rect, const PoseIndexEntry &entry, int rank);
 
 } // namespace tarnwick

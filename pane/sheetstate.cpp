@@ -86,11 +86,19 @@ QPixmap sheetPreview(int position, int rank, const QSize &size, qreal dpr)
     SheetState &s = sheetState();
     if (const QPixmap *kept = s.previews.object(key))
         return *kept;
-    QPixmap picture(size * dpr);
+    // Every card starts as a copy of the one empty card, painted once per size.
+    const QSize pixels = size * dpr;
+    if (s.blankCard.size() != pixels || s.blankCard.devicePixelRatio() != dpr) {
+        s.blankCard = QPixmap(pixels);
+        s.blankCard.setDevicePixelRatio(dpr);
+        s.blankCard.fill(Qt::transparent);
+        QPainter card(&s.blankCard);
+        paintPreviewCard(card, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    QPixmap picture = s.blankCard.copy();
     picture.setDevicePixelRatio(dpr);
-    picture.fill(Qt::transparent);
     QPainter p(&picture);
-    paintPosePreview(p, QRectF(QPointF(0, 0), QSizeF(size)), e, rank);
+    paintPreviewFigure(p, QRectF(QPointF(0, 0), QSizeF(size)), e, rank);
     p.end();
     s.previews.insert(key, new QPixmap(picture), picture.width() * picture.height());
     return picture;
@@ -102,6 +110,7 @@ void releaseSheetCaches()
     s.labels.clear();
     s.labels.shrink_to_fit();
     s.previews.clear();
+    s.blankCard = QPixmap();
 }
 
 } // namespace tarnwick

@@ -26,6 +26,7 @@ struct SheetLabel {
 struct SheetState {
     std::vector<SheetLabel> labels;                       // by index position
     QCache<quint64, QPixmap> previews{kPreviewCacheCost}; // by what the picture shows
+    QPixmap blankCard;                                    // the empty card of the last size asked
 };
 
 // The one sheet state of the plug-in.

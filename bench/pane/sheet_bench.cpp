@@ -130,4 +130,17 @@ void BM_SheetFilterOneCharacter(benchmark::State &state)
 }
 BENCHMARK(BM_SheetFilterOneCharacter)->Args({820, 330})->Args({1000, 1000})->Unit(benchmark::kMillisecond);
 
+// The labels of the whole index made from nothing, as the sheet makes them while idle (2,048 a
+// turn of the event loop) so that the first character typed finds them made.
+void BM_SheetLabelsOfFullIndex(benchmark::State &state)
+{
+    paneBenchApplication();
+    fillFullIndex();
+    for (auto _ : state) {
+        releaseSheetCaches();
+        benchmark::DoNotOptimize(makeSheetLabels(0, kMaxIndexEntries));
+    }
+}
+BENCHMARK(BM_SheetLabelsOfFullIndex)->Unit(benchmark::kMillisecond);
+
 } // namespace
