@@ -11,6 +11,7 @@
 #include "finder/poselocks.h"
 #include "finder/poseranks.h"
 #include "finder/browsestate.h"
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/mirroring.h"
 #include "presets/presetstate.h"
@@ -173,7 +174,10 @@ void toggleMirroredPose()
     options.lockParts = true;
     options.includeFace = true;
     options.wholeFigure = true;
-    applyMirroredPose(figure, options);
+    if (!applyMirroredPose(figure, options)) {
+        b.mirrored = false;  // the pose shown is the unmirrored one
+        warnNotSaved(mirrorSourcePath());
+    }
     alignHipFacing(figure);
     // The mirror turns the hip, which the next walk would take for the user turning the figure
     // and so place the next pose after the mirrored hip. The mirror is the Pose Finder's own

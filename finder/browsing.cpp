@@ -13,6 +13,7 @@
 #include "figure/figuredetect.h"
 #include "finder/browsestate.h"
 #include "finder/crashmarker.h"
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/presetapplier.h"
 #include "presets/presetstate.h"
@@ -259,7 +260,8 @@ void leaveBrowsePage()
     BrowseState &b = browseState();
     b.currentCategory = -1;
     b.poseApplied = false;
-    writeRanks();
+    if (!writeRanks())
+        warnNotSaved(finderPaths().ranksFile);
 }
 
 } // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "finder/finderstate.h"
 
+#include "finder/browsematches.h"
+
 namespace tarnwick {
 
 FinderState &finderState()
@@ -31,6 +33,9 @@ void allocateFinderTables()
     s.ranks.assign(kMaxRankRows, RankRow());
     s.indexCount = 0;
     s.rankCount = 0;
+    // New stores may reuse the old ones' memory and be filled to the old count: nothing else would
+    // tell the kept browse matches that these are other entries.
+    invalidateBrowseMatches();
 }
 
 void releaseFinderTables()
@@ -40,6 +45,7 @@ void releaseFinderTables()
     std::vector<RankRow>().swap(s.ranks);
     s.indexCount = 0;
     s.rankCount = 0;
+    invalidateBrowseMatches();
 }
 
 } // namespace tarnwick

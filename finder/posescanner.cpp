@@ -7,6 +7,7 @@
 #include "finder/poseindex.h"
 #include "finder/poseranks.h"
 #include "finder/posesignature.h"
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/posereset.h"
 #include "presets/presetapplier.h"
@@ -17,6 +18,7 @@
 #include <dzapp.h>
 #include <dzbone.h>
 #include <dzcontentmgr.h>
+#include <dzfloatproperty.h>
 #include <dzprogress.h>
 #include <dzscene.h>
 #include <dzskeleton.h>
@@ -204,8 +206,27 @@ void measurePose(ScanRun &run, int i, int n)
     run.report(QStringLiteral("Indexing poses"), i, n);
 }
 
+// The own values at t of every float property of the figure node and of the nodes below it.
+std::vector<std::pair<QPointer<DzFloatProperty>, float>> ownValues(DzSkeleton *figure, DzTime t)
+{
+    std::vector<std::pair<QPointer<DzFloatProperty>, float>> values;
+    if (!figure)
+        return values;
+    QList<DzNode *> nodes = figure->getNodeChildren(true);
+    nodes.prepend(figure);
+    for (DzNode *node : nodes)
+        for (int i = 0; i < node->getNumProperties(); ++i)
+            if (auto *p = qobject_cast<DzFloatProperty *>(node->getProperty(i)))
+                values.emplace_back(p, p->getValue(t));
+    return values;
+}
+
 void measureAll(ScanRun &run)
 {
+    // Measuring poses the figure hundreds of times with the undo stack locked, so nothing of it is
+    // recorded; the figure then gets back, still unrecorded, exactly what it had before, and the
+    // scan's one undo step (the resets around the measuring) gives the user's pose back exactly.
+    const std::vector<std::pair<QPointer<DzFloatProperty>, float>> before = ownValues(run.figure(), run.time());
     if (dzUndoStack)
         dzUndoStack->lock();
     const int n = finderState().indexCount;
@@ -215,6 +236,9 @@ void measureAll(ScanRun &run)
         if (run.checkCancel())
             break;
     }
+    for (const auto &value : before)
+        if (value.first && value.first->getValue(run.time()) != value.second)
+            value.first->setValue(run.time(), value.second);
     if (dzUndoStack)
         dzUndoStack->unlock();
 }
@@ -278,6 +302,8 @@ ScanOutcome scanPoseLibrary()
     }
     allocateFinderTables();
     FinderState &s = finderState();
+    // The scan resets the figure: one undo step gives the user's pose back.
+    DzUndoStackHold hold;
 
     DzProgress progress(QStringLiteral("Scanning..."), 100, true, true);
     progress.setUseCloseCheckbox(false);
@@ -297,6 +323,7 @@ ScanOutcome scanPoseLibrary()
         thinIndex(run);
 
     resetWholePose(run.figure(), run.time());
+    hold.accept(QStringLiteral("tarnwick_stack"));
     progress.finish();
     invalidateBrowseMatches();  // the index was emptied and rebuilt, also when cancelled
 
@@ -305,9 +332,10 @@ ScanOutcome scanPoseLibrary()
         infoBox(QStringLiteral("Scanning aborted"));
         return ScanOutcome::Cancelled;
     }
-    writePoseIndex();
-    if (pruneRanksToIndex())
-        writeRanks();
+    if (!writePoseIndex())
+        warnNotSaved(finderPaths().poseIndexFile);
+    if (pruneRanksToIndex() && !writeRanks())
+        warnNotSaved(finderPaths().ranksFile);
     infoBox(QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount));
     return ScanOutcome::Completed;
 }

@@ -23,7 +23,8 @@ enum class ScanOutcome {
 // Without content directories nothing happens; without a selected Genesis 8 figure an "Error"
 // warning is shown and the index is untouched. Otherwise the reference pose file is deleted, the
 // figure's body limits are released, the browse position becomes 0, and the figure ends fully
-// reset whatever the outcome; the undo stack gets no entries from the posing.
+// reset whatever the outcome, where it stood; all of that is one undo step, which gives the
+// figure back exactly as it was (the posing for the measurements leaves nothing to undo).
 ScanOutcome scanPoseLibrary();
 
 // Sets index entry i's path and identifies it (identifyPose), then takes its signature from the

@@ -1,5 +1,7 @@
 #include "maintenance/updatecheck.h"
 
+#include "presets/safewrite.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -9,7 +11,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace tarnwick {
@@ -87,12 +88,7 @@ bool fetchUpdatePicture(const QUrl &address, const QString &pictureFile, int wai
     const QByteArray data = reply->read(qint64(kMaxUpdatePictureBytes) + 1);
     if (!isUpdatePicture(data))
         return false;
-    QSaveFile file(pictureFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileSafely(pictureFile, data);
 }
 
 } // namespace tarnwick

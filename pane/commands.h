@@ -32,8 +32,9 @@ bool runClampFaceLimits(bool on, bool save);
 bool runLimitBoneTranslations(DzSkeleton *figure, int button);
 bool runBakePose(DzSkeleton *figure, int button, DzTime t);
 
-// Installed-product patching: whether it ran, and whether anything was patched.
-bool runPatchProducts(bool &patched);
+// Installed-product patching: whether it ran, whether anything was patched, and how many of the
+// files found could not be written.
+bool runPatchProducts(bool &patched, int &unwritten);
 
 // Pose Finder.
 bool runScanPoseLibrary();

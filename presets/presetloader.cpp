@@ -1,6 +1,7 @@
 #include "presets/presetloader.h"
 
 #include "presets/presetstate.h"
+#include "presets/regularfile.h"
 
 #include <dzgzio.h>
 
@@ -40,7 +41,11 @@ int loadPresetBytes(const QString &path, int limit)
     if (limit == 0)
         return 0;
     char *data = presetBuffer().data();
-    QFile file(path);
+    // Opened once and checked on the opened file: a FIFO or device behind the name would
+    // never end a read.
+    QFile file;
+    if (!openRegularFile(file, path))
+        return 0;
     qint64 count = 0;
     {
         DzGzIO gzip(&file, kGzipLevel, kGzipBuffer);
@@ -50,10 +55,9 @@ int loadPresetBytes(const QString &path, int limit)
         }
     }
     if (count <= 0) {
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.seek(0))
             return 0;
         count = readInto(file, data, limit);
-        file.close();
         if (count <= 0)
             return int(count);
     }

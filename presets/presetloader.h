@@ -9,7 +9,8 @@ namespace tarnwick {
 // file is a gzip stream that yields at least one byte, else as plain bytes. limit is taken within
 // 0 .. kPresetBufferSize. Returns the count read, or 0 or less when nothing could be read
 // (missing, unreadable or empty file). The last byte read is replaced by a NUL: files end with a
-// line break, which is thus all that is lost.
+// line break, which is thus all that is lost. Only a regular file is read (presets/regularfile.h):
+// a FIFO, socket or device behind the path, directly or through a link, gives 0 at once.
 int loadPresetBytes(const QString &path, int limit);
 
 // Sets the preset text from the first count bytes of the preset buffer, up to the first NUL;

@@ -118,14 +118,8 @@ protected:
         m_figure->setWSRot(0, DzQuat());
     }
 
-    // A press on Next as the dispatcher runs it.
-    static void pressNext()
-    {
-        if (browse(kBrowseNext, false, false))
-            refreshCurrentPose(true);
-        else
-            countMatches();
-    }
+    static void pressNext() { browseStep(kBrowseNext, false); }
+    static void pressPrevious() { browseStep(kBrowsePrevious, false); }
 };
 
 TEST_F(BrowseMatchesTest, EveryChangeOfWhatTheFiltersLetThroughIsSeen)
@@ -142,7 +136,8 @@ TEST_F(BrowseMatchesTest, EveryChangeOfWhatTheFiltersLetThroughIsSeen)
     const Step steps[] = {
         {"entering standing", [] { enterCategory(kCategoryStanding); }},
         {"next", [] { pressNext(); }, true},
-        {"previous", [] { browse(kBrowsePrevious, false, false); countMatches(); }, true},
+        {"previous", [] { pressPrevious(); }, true},
+        {"the next product", [] { browseStep(kBrowseNext, true); }, true},
         {"females off", [] { toggleIncludeFemale(); }},
         {"females on", [] { toggleIncludeFemale(); }},
         {"males off", [] { toggleIncludeMale(); }},
@@ -172,6 +167,7 @@ TEST_F(BrowseMatchesTest, EveryChangeOfWhatTheFiltersLetThroughIsSeen)
          }},
         {"back to the picker again", [] { leaveBrowsePage(); }},
         {"standing again", [] { enterCategory(kCategoryStanding); }},
+        {"pose-pair products ignored again", [] { tarnwickSettings().ignorePosePairProducts = true; }},
         {"a custom pose saved with a thigh bent",
          [&] {
              standUpright();
@@ -194,6 +190,7 @@ TEST_F(BrowseMatchesTest, EveryChangeOfWhatTheFiltersLetThroughIsSeen)
              answer(QStringLiteral("Yes"));
              deleteCustomPose();
          }},
+        {"pose-pair products offered again", [] { tarnwickSettings().ignorePosePairProducts = false; }},
         {"back to the picker once more", [] { leaveBrowsePage(); }},
         {"all poses", [] { enterCategory(kCategoryAllPoses); }},
         {"a preset that is gone dropped by the walk",

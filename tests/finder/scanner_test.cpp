@@ -9,6 +9,7 @@
 #include "finder/poseranks.h"
 #include "finder/posesignature.h"
 #include "finder/tarnwicksettings.h"
+#include "host/scenestate.h"
 #include "scannerfixture.h"
 
 #include <QRegularExpression>
@@ -221,17 +222,33 @@ TEST_F(ScannerTest, CompletedScanWritesTheIndexAndPrunesRanks)
     EXPECT_EQ(fileBytes(finderPaths().ranksFile), QByteArray("untouched"));
 }
 
-TEST_F(ScannerTest, FigureEndsResetWithoutUndoSteps)
+// The posing for the measurements leaves nothing to undo; the scan as a whole is one step, whose
+// undo gives the user's pose back exactly.
+TEST_F(ScannerTest, FigureEndsResetInOneUndoStep)
 {
     writePose(contentDir(QStringLiteral("lib")) + QStringLiteral("/Sit.duf"), kSit);
     pose(kArmsUp);
+    m_figure->setWSPos(0, DzVec3(30, 0, 12));
+    m_figure->getYRotControl()->setValue(0, 70);
+    const float arm = channel("lShldrBend", 2);
+    ASSERT_NE(arm, 0.0f);
+    const QStringList before = sceneStateOf(m_figure);
     tarnwickSettings().browsePosition = 5;
     const int steps = dzUndoStack->getNumSteps();
     ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
     EXPECT_EQ(channel("lShldrBend", 2), 0.0f);
     EXPECT_EQ(channel("lThighBend", 0), 0.0f);
-    EXPECT_EQ(dzUndoStack->getNumSteps(), steps);
+    ASSERT_EQ(dzUndoStack->getNumSteps(), steps + 1);
+    EXPECT_EQ(dzUndoStack->getStepName(steps), QStringLiteral("tarnwick_stack"));
     EXPECT_FALSE(dzUndoStack->isLocked());
+    EXPECT_FALSE(dzUndoStack->isRecording());
+    const QStringList after = sceneStateOf(m_figure);
+    ASSERT_TRUE(dzUndoStack->undo());
+    EXPECT_EQ(channel("lShldrBend", 2), arm);
+    EXPECT_EQ(firstDifference(before, sceneStateOf(m_figure)), QString());
+    ASSERT_TRUE(dzUndoStack->redo());
+    EXPECT_EQ(firstDifference(after, sceneStateOf(m_figure)), QString());
+    EXPECT_EQ(channel("lShldrBend", 2), 0.0f);
     EXPECT_EQ(tarnwickSettings().browsePosition, 0);
     const QList<DzProgress::Record> runs = DzProgress::log();
     ASSERT_EQ(runs.size(), 1);
