@@ -1,6 +1,7 @@
 #include "finder/poseidentify.h"
 
 #include "finder/finderstate.h"
+#include "finder/posesignature.h"
 #include "presets/presetloader.h"
 #include "presets/presetstate.h"
 
@@ -89,7 +90,8 @@ bool isMirrorPair(int i, int j)
     for (int s = 0; s < kSignatureSlots; ++s) {
         const DzQuat &p = a[std::size_t(s)];
         const DzQuat &q = b[std::size_t(kMirrorSlot[s])];
-        if (std::fabs(float(p.m_y) + float(q.m_y)) >= kMirrorTolerance
+        if (!isFiniteRotation(p) || !isFiniteRotation(q)
+            || std::fabs(float(p.m_y) + float(q.m_y)) >= kMirrorTolerance
             || std::fabs(float(p.m_z) + float(q.m_z)) >= kMirrorTolerance)
             return false;
     }

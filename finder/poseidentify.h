@@ -29,7 +29,7 @@ void identifyPose(int i);
 // True when entries i and j (both in the allocated index) hold mirror-image signatures: each of
 // the y and z components of every slot of i, added to the same component of the opposite-side
 // slot of j (the same slot for hip and torso), is below 0.1 in magnitude. Kind is not compared.
-// False for an i or j outside the allocated index.
+// False for an i or j outside the allocated index, and when a compared rotation is not finite.
 bool isMirrorPair(int i, int j);
 
 } // namespace tarnwick

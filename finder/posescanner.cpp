@@ -13,6 +13,7 @@
 #include "presets/presetapplier.h"
 #include "presets/presetloader.h"
 #include "presets/presetstate.h"
+#include "presets/regularfile.h"
 #include "tools/poselimits.h"
 
 #include <dzapp.h>
@@ -159,7 +160,9 @@ void walkContentDirectories(ScanRun &run)
                         QDirIterator::Subdirectories);
         while (it.hasNext() && s.indexCount < kMaxIndexEntries) {
             const QString path = it.next();
-            const int n = loadPresetBytes(path, kProbeBytes);
+            // A FIFO, socket or device behind a ".duf" name is no preset (the loader checks the
+            // opened file again).
+            const int n = isRegularFile(path) ? loadPresetBytes(path, kProbeBytes) : 0;
             if (n >= 1) {
                 setPresetTextFromBuffer(n);
                 if (presetText().toLower().contains("preset_pose")) {

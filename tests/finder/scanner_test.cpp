@@ -10,9 +10,12 @@
 #include "finder/posesignature.h"
 #include "finder/tarnwicksettings.h"
 #include "host/scenestate.h"
+#include "presets/presetapplier.h"
 #include "scannerfixture.h"
 
 #include <QRegularExpression>
+
+#include <sys/stat.h>
 
 using namespace tarnwick;
 
@@ -191,6 +194,22 @@ TEST_F(ScannerTest, UnreadableAndEmptyFilesAreSkipped)
     writePose(dir + QStringLiteral("/Sit.duf"), kSit);
     ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
     EXPECT_EQ(indexedPaths(), QStringList{dir + QStringLiteral("/Sit.duf")});
+}
+
+// Nothing but regular files is read: a FIFO would block the read for ever and a device would read
+// without end, directly or through a link.
+TEST_F(ScannerTest, FifosAndDevicesInTheLibraryAreSkippedAndTheScanEnds)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    writePose(dir + QStringLiteral("/Sit.duf"), kSit);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir + QStringLiteral("/Fifo.duf")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(dir + QStringLiteral("/Fifo.duf"), dir + QStringLiteral("/Linked Fifo.duf")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir + QStringLiteral("/Zero.duf")));
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(indexedPaths(), QStringList{dir + QStringLiteral("/Sit.duf")});
+    // Applying one of them by path gives nothing and does not wait either.
+    EXPECT_FALSE(applyPosePreset(dir + QStringLiteral("/Linked Fifo.duf"), false));
+    EXPECT_FALSE(applyPosePreset(dir + QStringLiteral("/Zero.duf"), false));
 }
 
 TEST_F(ScannerTest, CompletedScanWritesTheIndexAndPrunesRanks)
