@@ -53,16 +53,31 @@ void copyActivePartsToReference()
     s.referenceParts = s.activeParts;
 }
 
+// One step of the walk as one undo step: the mirrored flag cleared, the walk, then the current
+// pose applied again when the figure had been moved (walk's result), or a recount.
+template <typename Walk>
+void stepBy(Walk walk)
+{
+    FinderStep undoStep;
+    browseState().mirrored = false;
+    if (walk())
+        refreshCurrentPose(true);
+    else
+        countMatches();
+}
+
 } // namespace
 
 void browseStep(int step, bool skipProduct)
 {
-    FinderStep undoStep;
-    browseState().mirrored = false;
-    if (browse(step, skipProduct, false))
-        refreshCurrentPose(true);
-    else
-        countMatches();
+    stepBy([&] { return browse(step, skipProduct, false); });
+}
+
+void browseStepTo(int position)
+{
+    if (browseState().currentCategory < 0)
+        return;
+    stepBy([&] { return browseTo(position); });
 }
 
 void toggleIncludeFemale()
@@ -107,6 +122,20 @@ bool cyclePoseRank()
     const int rank = (s.currentPoseRank + 1) % 3;
     s.currentPoseRank = rank;
     setRankOfKey(finderState().entries[size_t(s.browsePosition)].key, rank);
+    return true;
+}
+
+bool rankPose(int position, int rank)
+{
+    const FinderState &f = finderState();
+    if (position < 0 || position >= f.indexCount || isCustomPose(position) || rank < kRankUnranked
+        || rank > kRankHidden)
+        return false;
+    setRankOfKey(f.entries[size_t(position)].key, rank);
+    // Ranks belong to the content: the current pose shows the new rank when it has the same key.
+    TarnwickSettings &s = tarnwickSettings();
+    if (hasCurrentPose())
+        s.currentPoseRank = rankOf(s.browsePosition);
     return true;
 }
 

@@ -170,8 +170,8 @@ void checkInputs()
         ++c.generation;
     }
     if (c.entries != f.entries.data() || c.count != indexSize()) {
-        if (c.entryFactsFresh || c.scoresFresh || c.flagsFresh)
-            markStale(c);
+        // Also with no layer taken: the positions given while no category is open change too.
+        markStale(c);
         c.entries = f.entries.data();
         c.count = indexSize();
         c.entryFactsFresh = c.pairFactsFresh = c.scoresFresh = c.flagsFresh = false;

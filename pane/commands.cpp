@@ -160,6 +160,17 @@ bool runBrowseStep(int step, bool skipProduct)
     browseStep(step, skipProduct);
     return true;
 }
+bool runBrowseTo(int position)
+{
+    BrowseState &b = browseState();
+    if (b.currentCategory < 0)
+        return true;
+    // A press on the pane ends the reference pose's showing before anything else.
+    b.referencePoseShown = false;
+    browseStepTo(position);
+    return true;
+}
+bool runRankPose(int position, int rank) { return rankPose(position, rank); }
 
 bool runCyclePoseRank()
 {

@@ -248,6 +248,22 @@ TEST_F(BrowseMatchesTest, TheKeptResultsAreTheFilters)
     EXPECT_EQ(browseMatches().size(), size_t(finderState().indexCount));
 }
 
+// With no category open every position is offered, so a view of them must see the index grow or
+// shrink even when nothing was ever filtered.
+TEST_F(BrowseMatchesTest, WithNoCategoryOpenTheGenerationFollowsTheIndexSize)
+{
+    const quint64 empty = browseMatchesGeneration();
+    EXPECT_TRUE(browseMatches().empty());
+    addPose(QStringLiteral("content/A"), QStringLiteral("a.duf"), 1);
+    const quint64 one = browseMatchesGeneration();
+    EXPECT_NE(one, empty);
+    EXPECT_EQ(browseMatches(), (std::vector<int>{0}));
+    EXPECT_EQ(browseMatchesGeneration(), one);
+    finderState().indexCount = 0;
+    EXPECT_NE(browseMatchesGeneration(), one);
+    EXPECT_TRUE(browseMatches().empty());
+}
+
 // The counter of a position that no longer matches numbers the next match, and after the last
 // match it only gives the count.
 TEST_F(BrowseMatchesTest, TheCounterFollowsThePositionWithoutAWalk)
