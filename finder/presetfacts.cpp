@@ -58,7 +58,8 @@ bool namesPosePreset(const char *bytes, int count, QByteArray &lower)
     if (count < 1)
         return false;
     lowerInto(bytes, textLength(bytes, count - 1), lower);
-    return findInText(lower, QByteArrayLiteral("preset_pose")) >= 0;
+    static const TextNeedle kPosePreset(QByteArrayLiteral("preset_pose"));
+    return findInText(lower, kPosePreset) >= 0;
 }
 
 // The bone slot (into kSignatureBones) named by the length bytes at name, or -1.
@@ -81,7 +82,7 @@ int signatureBoneOf(const char *name, int length)
 // bones, in one forward pass over the text; -1 for a key that does not occur.
 std::array<int, 3 * kSignatureBoneCount> rotationKeys(const QByteArray &text)
 {
-    static const QByteArray kSelection = QByteArrayLiteral("selection/");
+    static const TextNeedle kSelection(QByteArrayLiteral("selection/"));
     static const QByteArray kRotation = QByteArrayLiteral(":?rotation/");
     static const int kLongestBone = [] {
         std::size_t longest = 0;
@@ -95,7 +96,7 @@ std::array<int, 3 * kSignatureBoneCount> rotationKeys(const QByteArray &text)
     const char *data = text.constData();
     const int size = text.size();
     for (int s = findInText(text, kSelection); s >= 0 && missing > 0; s = findInText(text, kSelection, s + 1)) {
-        const int name = s + kSelection.size();
+        const int name = s + kSelection.bytes().size();
         const int window = std::min(size, name + kLongestBone + 1);
         const void *colon = name < window ? std::memchr(data + name, ':', size_t(window - name)) : nullptr;
         if (!colon)

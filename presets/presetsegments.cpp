@@ -4,6 +4,7 @@
 #include "figure/nametests.h"
 #include "presets/presetvalues.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -11,12 +12,36 @@ namespace tarnwick {
 
 namespace {
 
-const QByteArray kUrlKey = QByteArrayLiteral("\"url\"");
-const QByteArray kKeysKey = QByteArrayLiteral("\"keys\"");
+// How often each byte occurs in a preset text, roughly, as a rank: the higher the commoner.
+constexpr std::array<unsigned char, 256> kCommonness = [] {
+    constexpr char kCommonFirst[] = " \"e/a:\nltnoirsuv,[]0123456789.-_?#@{}cmdhpkbxyzgfwq";
+    std::array<unsigned char, 256> ranks{};
+    const int n = int(sizeof kCommonFirst) - 1;
+    for (int k = 0; k < n; ++k)
+        ranks[std::size_t(static_cast<unsigned char>(kCommonFirst[k]))] = static_cast<unsigned char>(n - k);
+    return ranks;
+}();
 
-bool contains(const QByteArray &text, const char *part)
+inline int commonness(char c)
 {
-    return findInText(text, QByteArray::fromRawData(part, int(std::strlen(part)))) >= 0;
+    return kCommonness[std::size_t(static_cast<unsigned char>(c))];
+}
+
+const TextNeedle &urlKey()
+{
+    static const TextNeedle key(QByteArrayLiteral("\"url\""));
+    return key;
+}
+
+const TextNeedle &keysKey()
+{
+    static const TextNeedle key(QByteArrayLiteral("\"keys\""));
+    return key;
+}
+
+bool contains(const QByteArray &text, const TextNeedle &part)
+{
+    return findInText(text, part) >= 0;
 }
 
 // The number that follows the comma at index comma of text: it ends at the next "," or "]",
@@ -38,7 +63,7 @@ double numberAfterComma(const QByteArray &text, int comma, int end)
 // -1 when it is missing or the entry closes ("}") first.
 int keysBeforeClose(const QByteArray &text, int from, int end)
 {
-    const int keys = findInText(text, kKeysKey, from);
+    const int keys = findInText(text, keysKey(), from);
     if (keys < 0 || keys >= end)
         return -1;
     const int close = findInText(text, '}', from);
@@ -57,29 +82,24 @@ double forwardValue(const QByteArray &text, int from, int end)
     return numberAfterComma(text, findInText(text, ',', first + 1), end);
 }
 
-// How often a byte occurs in a preset text, roughly, as a rank: the higher the commoner.
-int commonness(char c)
-{
-    static const char kCommonFirst[] = " \"e/a:\nltnoirsuv,[]0123456789.-_?#@{}cmdhpkbxyzgfwq";
-    const char *at = static_cast<const char *>(std::memchr(kCommonFirst, c, sizeof kCommonFirst - 1));
-    return at ? int(sizeof kCommonFirst) - int(at - kCommonFirst) : 0;
-}
-
 } // namespace
 
-int findInText(const QByteArray &text, const QByteArray &needle, int from)
+TextNeedle::TextNeedle(const QByteArray &bytes) : m_bytes(bytes)
 {
-    const int n = text.size(), m = needle.size();
+    for (int k = 1; k < m_bytes.size(); ++k) {
+        if (commonness(m_bytes.at(k)) < commonness(m_bytes.at(m_pivot)))
+            m_pivot = k;
+    }
+}
+
+int findInText(const QByteArray &text, const TextNeedle &needle, int from)
+{
+    const int n = text.size(), m = needle.bytes().size();
     if (from < 0 || m == 0 || from > n - m)
         return m == 0 && from >= 0 && from <= n ? from : -1;
-    // The needle is looked for by the byte of it that preset texts hold least often.
-    int pivot = 0;
-    for (int k = 1; k < m; ++k) {
-        if (commonness(needle.at(k)) < commonness(needle.at(pivot)))
-            pivot = k;
-    }
+    const int pivot = needle.pivot();
     const char *data = text.constData();
-    const char *needleData = needle.constData();
+    const char *needleData = needle.bytes().constData();
     const char *last = data + n - m + pivot;  // the last place the pivot byte can be
     for (const char *p = data + from + pivot; p <= last;) {
         p = static_cast<const char *>(std::memchr(p, needleData[pivot], size_t(last - p + 1)));
@@ -91,6 +111,11 @@ int findInText(const QByteArray &text, const QByteArray &needle, int from)
         ++p;
     }
     return -1;
+}
+
+int findInText(const QByteArray &text, const QByteArray &needle, int from)
+{
+    return findInText(text, TextNeedle(needle), from);
 }
 
 int findInText(const QByteArray &text, char c, int from)
@@ -123,23 +148,27 @@ bool isTranslation(ChannelCode code)
 
 ChannelCode channelOfSegment(const QByteArray &segment)
 {
-    if (contains(segment, "?value/value"))
+    static const TextNeedle kValue(QByteArrayLiteral("?value/value")), kRotation(QByteArrayLiteral("?rotation/")),
+        kTranslation(QByteArrayLiteral("?translation/")), kX(QByteArrayLiteral("/x/value")),
+        kY(QByteArrayLiteral("/y/value")), kZ(QByteArrayLiteral("/z/value"));
+    if (contains(segment, kValue))
         return ChannelCode::ControlValue;
-    const bool rotation = contains(segment, "?rotation/");
-    if (!rotation && !contains(segment, "?translation/"))
+    const bool rotation = contains(segment, kRotation);
+    if (!rotation && !contains(segment, kTranslation))
         return ChannelCode::None;
-    if (contains(segment, "/x/value"))
+    if (contains(segment, kX))
         return rotation ? ChannelCode::RotationX : ChannelCode::TranslationX;
-    if (contains(segment, "/y/value"))
+    if (contains(segment, kY))
         return rotation ? ChannelCode::RotationY : ChannelCode::TranslationY;
-    if (contains(segment, "/z/value"))
+    if (contains(segment, kZ))
         return rotation ? ChannelCode::RotationZ : ChannelCode::TranslationZ;
     return ChannelCode::None;
 }
 
 QString nodeNameOfSegment(const QByteArray &segment)
 {
-    const int selection = findInText(segment, QByteArrayLiteral("selection"));
+    static const TextNeedle kSelection(QByteArrayLiteral("selection"));
+    const int selection = findInText(segment, kSelection);
     if (selection < 0)
         return QString();
     // "selection", one separator ("/" for bones, "#" for controls, ":" for the node itself).
@@ -169,7 +198,7 @@ bool nextPresetSegment(const QByteArray &text, int &pos, PresetSegment &segment)
     if (pos < 0 || pos >= text.size())
         return false;
     const char *data = text.constData();
-    const int key = findInText(text, kUrlKey, pos);
+    const int key = findInText(text, urlKey(), pos);
     if (key < 0)
         return false;
     const void *bracket = std::memchr(data + key + 1, ']', size_t(text.size() - key - 1));

@@ -43,8 +43,22 @@ QString nodeNameOfSegment(const QByteArray &segment);
 // closing "]" is missing, and when the text is not a number or not finite in single precision.
 double valueOfSegment(const QByteArray &segment);
 
-// text.indexOf(needle, from) for a short needle (memchr on its first byte, then a compare): -1
+// A short needle for findInText, with the byte of it that preset texts hold least often, by
+// which it is looked for. Needles searched for again and again are made once.
+class TextNeedle {
+public:
+    explicit TextNeedle(const QByteArray &bytes);
+    const QByteArray &bytes() const { return m_bytes; }
+    int pivot() const { return m_pivot; }
+
+private:
+    QByteArray m_bytes;
+    int m_pivot = 0;
+};
+
+// text.indexOf(needle, from) for a short needle (memchr on its rarest byte, then a compare): -1
 // when it does not occur at or after from, or from is outside the text.
+int findInText(const QByteArray &text, const TextNeedle &needle, int from = 0);
 int findInText(const QByteArray &text, const QByteArray &needle, int from = 0);
 // text.indexOf(c, from) through memchr.
 int findInText(const QByteArray &text, char c, int from = 0);

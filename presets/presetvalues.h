@@ -17,7 +17,7 @@ namespace tarnwick {
 class NextOccurrence {
 public:
     // text.indexOf(needle, from), -1 when there is none.
-    int find(const QByteArray &text, const QByteArray &needle, int from);
+    int find(const QByteArray &text, const TextNeedle &needle, int from);
     int find(const QByteArray &text, char c, int from);
 
 private:
