@@ -264,9 +264,9 @@ TEST_F(ScannerTest, FigureEndsResetInOneUndoStep)
     const QStringList after = sceneStateOf(m_figure);
     ASSERT_TRUE(dzUndoStack->undo());
     EXPECT_EQ(channel("lShldrBend", 2), arm);
-    EXPECT_EQ(firstDifference(before, sceneStateOf(m_figure)), QString());
+    EXPECT_TRUE(sameState(before, sceneStateOf(m_figure)));
     ASSERT_TRUE(dzUndoStack->redo());
-    EXPECT_EQ(firstDifference(after, sceneStateOf(m_figure)), QString());
+    EXPECT_TRUE(sameState(after, sceneStateOf(m_figure)));
     EXPECT_EQ(channel("lShldrBend", 2), 0.0f);
     EXPECT_EQ(tarnwickSettings().browsePosition, 0);
     const QList<DzProgress::Record> runs = DzProgress::log();

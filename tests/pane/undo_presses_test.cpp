@@ -77,9 +77,9 @@ TEST_P(UndoToolPressTest, OneStepUndoneAndRedoneExactly)
     ASSERT_EQ(dzUndoStack->getNumSteps(), 1);
     EXPECT_EQ(dzUndoStack->getStepName(0), QStringLiteral("tarnwick_stack"));
     ASSERT_TRUE(dzUndoStack->undo());
-    EXPECT_EQ(firstDifference(before, sceneStateOf(figure)), QString()) << "after undo";
+    EXPECT_TRUE(sameState(before, sceneStateOf(figure))) << "after undo";
     ASSERT_TRUE(dzUndoStack->redo());
-    EXPECT_EQ(firstDifference(after, sceneStateOf(figure)), QString()) << "after redo";
+    EXPECT_TRUE(sameState(after, sceneStateOf(figure))) << "after redo";
 }
 
 const ToolCase kTools[] = {
