@@ -4,7 +4,6 @@
 #include "finder/boxindex.h"
 #include "finder/browsematches.h"
 #include "finder/finderstate.h"
-#include "finder/librarywalk.h"
 #include "finder/poseidentify.h"
 #include "finder/poseindex.h"
 #include "finder/poseranks.h"
@@ -12,6 +11,7 @@
 #include "finder/presetfacts.h"
 #include "finder/savewarning.h"
 #include "finder/scancache.h"
+#include "finder/scanreaders.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/posereset.h"
 #include "tools/poselimits.h"
@@ -25,6 +25,7 @@
 #include <dzskeleton.h>
 #include <dzundostack.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
@@ -48,6 +49,8 @@ constexpr float kSimilarTolerance = 0.5f;
 // rounding never hides a pair from the exact test.
 constexpr float kMirrorTolerance = 0.1f;
 constexpr float kBoxSlack = 1e-4f;
+// How often, at least, the scan looks whether its dialog was cancelled.
+constexpr qint64 kCancelPollMs = 50;
 
 PoseIndexEntry &entry(int i) { return finderState().entries[std::size_t(i)]; }
 
@@ -110,6 +113,12 @@ public:
     // Polls the dialog; a figure deleted while events ran also ends the scan.
     bool checkCancel()
     {
+        // The cancel button is seen between two updates of the dialog too.
+        const qint64 now = progressPace().clock();
+        if (m_lastPumped < 0 || now - m_lastPumped >= kCancelPollMs) {
+            m_lastPumped = now;
+            QCoreApplication::processEvents();
+        }
         if (m_progress.isCancelled() || !m_figure)
             m_cancelled = true;
         return m_cancelled;
@@ -148,6 +157,7 @@ private:
     DzTime m_time = 0;
     bool m_cancelled = false;
     qint64 m_lastShown = -1;
+    qint64 m_lastPumped = -1;
 };
 
 void clearIndexSlots()
@@ -209,34 +219,31 @@ void discardLaterMatches(ScanRun &run, const QString &label, const KeptPoses &ke
     }
 }
 
+// The walk and the reading run on the scan's reader threads (finder/scanreaders.h says what runs
+// where); the results come here in walk order.
 void walkAndRead(ScanRun &run)
 {
     FinderState &s = finderState();
     const DzContentMgr *content = dzApp->getContentMgr();
-    PresetFactReader reader;
-    for (int d = 0; d < content->getNumContentDirectories() && !run.cancelled(); ++d) {
-        walkPresetFiles(content->getContentDirectoryPath(d), [&](const WalkedFile &file) {
-            if (s.indexCount >= kMaxIndexEntries)
-                return false;
-            // An unchanged file is not read again.
-            const ScanCacheRecord *known = unchangedRecord(run.previous, file);
-            ScanCacheRecord r = known ? *known : ScanCacheRecord();
-            ++scanStats().walked;
-            if (!known) {
-                r.facts = reader.read(file.path);
-                ++scanStats().read;
-            }
-            r.file = file;
-            run.next.records.push_back(r);
-            run.carried.push_back(known && known->measured);
-            if (r.facts.posePreset) {
-                entry(s.indexCount).path = file.path;
-                run.recordOf.push_back(int(run.next.records.size()) - 1);
-                ++s.indexCount;
-                run.reportFound(s.indexCount);
-            }
-            return !run.checkCancel();
-        });
+    QStringList roots;
+    for (int d = 0; d < content->getNumContentDirectories(); ++d)
+        roots << content->getContentDirectoryPath(d);
+    ScanReaders readers(roots, run.previous, scanThreads());
+    ScanCacheRecord r;
+    bool readNow = false;
+    while (s.indexCount < kMaxIndexEntries && readers.next(r, readNow, [&] { return !run.checkCancel(); })) {
+        ++scanStats().walked;
+        scanStats().read += readNow ? 1 : 0;
+        run.carried.push_back(!readNow && r.measured);
+        run.next.records.push_back(std::move(r));
+        if (run.next.records.back().facts.posePreset) {
+            entry(s.indexCount).path = run.next.records.back().file.path;
+            run.recordOf.push_back(int(run.next.records.size()) - 1);
+            ++s.indexCount;
+            run.reportFound(s.indexCount);
+        }
+        if (run.checkCancel())
+            break;
     }
 }
 
@@ -489,7 +496,7 @@ void thinIndex(ScanRun &run)
             });
         },
         [&] { timed(scanStats().duplicatesNs, [&] { discardLaterMatches(run, QStringLiteral("Ignoring duplicate poses"), keptKeys(keys)); }); },
-        [&] { measureAll(run); },
+        [&] { timed(scanStats().measuringNs, [&] { measureAll(run); }); },
         [&] { timed(scanStats().mirrorsNs, [&] { discardLaterMatches(run, QStringLiteral("Skipping mirrored poses"), keptMirrorImages(mirrors)); }); },
         [&] { timed(scanStats().similarNs, [&] { discardLaterMatches(run, QStringLiteral("Skipping similar poses"), keptSimilarPoses(similar)); }); },
         [&] { compactIndex(run, QStringLiteral("Cleaning up"), [](int i) { return entry(i).key != 0; }); },
@@ -538,7 +545,7 @@ ScanOutcome scanPoseLibrary()
     resetWholePose(figure, run.time());
     tarnwickSettings().browsePosition = 0;
 
-    walkAndRead(run);
+    timed(scanStats().readingNs, [&] { walkAndRead(run); });
     if (!run.cancelled())
         thinIndex(run);
 

@@ -36,8 +36,9 @@ void indexPoseFile(int i, const QString &path, DzSkeleton *figure);
 struct ScanStats {
     int walked = 0;  // .duf files walked
     int read = 0;    // of them, files read (the others were unchanged since the scan cache was made)
-    // Time spent in the duplicate, mirror and similarity passes.
-    qint64 duplicatesNs = 0, mirrorsNs = 0, similarNs = 0;
+    // Time spent walking and reading, measuring, and in the duplicate, mirror and similarity
+    // passes.
+    qint64 readingNs = 0, measuringNs = 0, duplicatesNs = 0, mirrorsNs = 0, similarNs = 0;
 };
 ScanStats lastScanStats();
 

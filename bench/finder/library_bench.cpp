@@ -9,6 +9,7 @@
 // - each thinning pass (duplicates, mirror twins, similar poses) at 2,000 and 20,000 poses, as
 //   counters of the scan;
 // - the scan's peak memory over what the process held before it;
+// - the first scan with 1, 2, 4 and all reader threads (the others run with one);
 // - applying one pose beside inflating its file alone.
 //
 // "finder_library_bench --write-library FOLDER POSES" only writes a library (for the studio
@@ -19,6 +20,7 @@
 #include "finder/finderstate.h"
 #include "finder/librarywalk.h"
 #include "finder/posescanner.h"
+#include "finder/scanreaders.h"
 #include "poselibrary.h"
 #include "presets/posereset.h"
 #include "presets/presetapplier.h"
@@ -253,6 +255,8 @@ void scanOnce(benchmark::State &state, bool withCache)
     state.counters["walked"] = stats.walked;
     state.counters["read"] = stats.read;
     state.counters["indexed"] = finderState().indexCount;
+    state.counters["readMs"] = double(stats.readingNs) / 1e6;
+    state.counters["measureMs"] = double(stats.measuringNs) / 1e6;
     state.counters["dupMs"] = double(stats.duplicatesNs) / 1e6;
     state.counters["mirrorMs"] = double(stats.mirrorsNs) / 1e6;
     state.counters["similarMs"] = double(stats.similarNs) / 1e6;
@@ -260,8 +264,27 @@ void scanOnce(benchmark::State &state, bool withCache)
         state.counters["peakOverBeforeMB"] = double(peak - before) / 1024.0;
 }
 
-void BM_FirstScan(benchmark::State &state) { scanOnce(state, false); }
-void BM_Rescan(benchmark::State &state) { scanOnce(state, true); }
+void BM_FirstScan(benchmark::State &state)
+{
+    setScanThreads(1);
+    scanOnce(state, false);
+    setScanThreads(0);
+}
+
+// The first scan with 1, 2, 4 and all reader threads (0 stands for QThread::idealThreadCount()).
+void BM_FirstScanThreads(benchmark::State &state)
+{
+    setScanThreads(int(state.range(1)));
+    state.counters["threads"] = scanThreads();
+    scanOnce(state, false);
+    setScanThreads(0);
+}
+void BM_Rescan(benchmark::State &state)
+{
+    setScanThreads(1);
+    scanOnce(state, true);
+    setScanThreads(0);
+}
 
 // One pose applied to the figure with the whole-figure reset, file after file of the library,
 // beside inflating the same files alone.
@@ -294,6 +317,10 @@ BENCHMARK(BM_ZlibFloorInflateTwice)->Apply(sizes);
 BENCHMARK(BM_PythonPeer)->Apply(sizes);
 BENCHMARK(BM_FirstScan)->Apply(sizes);
 BENCHMARK(BM_Rescan)->Apply(sizes);
+BENCHMARK(BM_FirstScanThreads)
+    ->ArgsProduct({{5000, 20000}, {1, 2, 4, 0}})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_WalkStatFloor)->Apply(sizes);
 BENCHMARK(BM_ApplyPose)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_InflateOnePose)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -11,6 +11,7 @@
 
 #include "finder/poseindex.h"
 #include "finder/poseranks.h"
+#include "finder/scanreaders.h"
 #include "poselibrary.h"
 #include "scannerfixture.h"
 
@@ -212,6 +213,47 @@ TEST_F(ScanRegression, AFigureTurnedByTheUserGivesTheSameIndexWithOrWithoutTheCa
     scan();
     EXPECT_EQ(lastScanStats().read, lastScanStats().walked);
     EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), cached);
+}
+
+// However many threads read, and however their timing falls, the scan writes the same bytes as
+// with one reader thread: several runs with several counts, with and without the cache.
+TEST_F(ScanRegression, TheIndexIsTheSameWithOneReaderThreadOrMany)
+{
+    writeLibraries();
+    setScanThreads(1);
+    scan();
+    const QByteArray one = fileBytes(finderPaths().poseIndexFile);
+    const QByteArray oneCache = fileBytes(finderPaths().scanCacheFile);
+    for (int threads : {2, 3, 8, 16, 8}) {
+        setScanThreads(threads);
+        ASSERT_TRUE(QFile::remove(finderPaths().scanCacheFile));
+        scan();
+        EXPECT_EQ(lastScanStats().read, lastScanStats().walked);
+        EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), one) << threads << " threads";
+        EXPECT_EQ(fileBytes(finderPaths().scanCacheFile), oneCache) << threads << " threads";
+        scan();  // from the cache
+        EXPECT_EQ(lastScanStats().read, 0);
+        EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), one) << threads << " threads, cached";
+    }
+    setScanThreads(0);
+}
+
+// The threads a scan starts end with it, cancelled or not.
+TEST_F(ScanRegression, NoReaderThreadOutlivesTheScan)
+{
+    auto threadCount = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    writeLibraries();
+    writeFile(finderPaths().poseIndexFile, "previous index");
+    const int before = threadCount();
+    setScanThreads(8);
+    DzProgress::cancelAfter(4);
+    DzDialogAnswers::clearLog();
+    EXPECT_EQ(scanPoseLibrary(), ScanOutcome::Cancelled);
+    EXPECT_EQ(threadCount(), before);
+    EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), QByteArray("previous index"));
+    scan();
+    EXPECT_EQ(threadCount(), before);
+    setScanThreads(0);
 }
 
 } // namespace
