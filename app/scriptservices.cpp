@@ -1,6 +1,7 @@
 #include "scriptservices.h"
 
 #include "studio.h"
+#include "studiowindow.h"
 
 #include <dzapp.h>
 #include <dzdialoganswers.h>
@@ -122,6 +123,16 @@ QScriptValue ScriptApp::pane(const QString &className)
                                 QScriptEngine::ExcludeSuperClassContents);
 }
 bool ScriptApp::screenshot(const QString &path) { return m_studio->screenshot(path); }
+QVariantList ScriptApp::resizeWindow(int w, int h)
+{
+    QWidget *window = m_studio->window();
+    if (!window)
+        return QVariantList();
+    window->resize(qMax(1, w), qMax(1, h));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    return QVariantList{window->width(), window->height()};
+}
 void ScriptApp::processEvents() { QCoreApplication::processEvents(); }
 
 void ScriptApp::exit(int code)

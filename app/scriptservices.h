@@ -64,6 +64,9 @@ public slots:
     QScriptValue pane(const QString &className);
     // Writes the main window as a PNG; false when it cannot be written.
     bool screenshot(const QString &path);
+    // Makes the main window w x h pixels (at least 1 x 1) and lets its docks settle; returns the
+    // size it got as [width, height].
+    QVariantList resizeWindow(int w, int h);
     // Delivers pending events (timers due now, repaints) once.
     void processEvents();
     // Ends the script now and the studio with that status.

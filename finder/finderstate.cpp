@@ -22,6 +22,7 @@ void setFinderFiles(const QString &dataFolder, const QString &instanceTag)
     p.dataFolder = dataFolder;
     p.poseIndexFile = dataFolder + QLatin1String("poseIndex_") + instanceTag + QLatin1String(".dat");
     p.ranksFile = dataFolder + QLatin1String("ranks_") + instanceTag + QLatin1String(".dat");
+    p.scanCacheFile = dataFolder + QLatin1String("scanCache_") + instanceTag + QLatin1String(".dat");
 }
 
 void allocateFinderTables()

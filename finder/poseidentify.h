@@ -16,6 +16,8 @@ extern const char kMakerPoseFolder[];
 // that is not a full-body pose (lacks "bigtoe", "pinky" or "head"). Female wins over male; no hint
 // at all counts as female. Case-insensitive substring tests.
 int poseCodeOf(const QByteArray &text, const QString &path);
+// poseCodeOf of a text already cut at its first NUL and put in lower case (ASCII letters).
+int poseCodeOfLowerText(const QByteArray &lower, const QString &path);
 
 // The djb2 hash of bytes taken as signed 8-bit values, wrapping on 32 bits (5381 for none).
 qint32 presetKeyOf(const char *bytes, int count);

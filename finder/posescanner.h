@@ -32,6 +32,20 @@ ScanOutcome scanPoseLibrary();
 // i outside the allocated index.
 void indexPoseFile(int i, const QString &path, DzSkeleton *figure);
 
+// What the last scan that got past its start did with the files it walked.
+struct ScanStats {
+    int walked = 0;  // .duf files walked
+    int read = 0;    // of them, files read (the others were unchanged since the scan cache was made)
+    // Time spent in the duplicate, mirror and similarity passes.
+    qint64 duplicatesNs = 0, mirrorsNs = 0, similarNs = 0;
+};
+ScanStats lastScanStats();
+
+// The scan brings its progress dialog up to date at most once every intervalMs milliseconds of
+// clock (a monotonic count of milliseconds), whatever the number of files; nullptr restores the
+// steady clock, and the default interval is 250 ms. Tests pass a clock of their own.
+void setScanProgressPace(qint64 (*clock)(), int intervalMs);
+
 // Turns the figure node to the world identity while the hip keeps its world rotation at t.
 // Nothing happens when figure or hip is nullptr.
 void normalizeFigureRoot(DzSkeleton *figure, DzBone *hip, DzTime t);

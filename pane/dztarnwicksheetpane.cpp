@@ -118,8 +118,12 @@ void DzTarnwickSheetPane::filterEdited(const QString &text)
 void DzTarnwickSheetPane::previewPressed(int row, int button, const QPoint &global)
 {
     const int position = m_model->positionAt(row);
-    if (position < 0)
+    const FinderState &f = finderState();
+    if (position < 0 || position >= f.indexCount || position >= int(f.entries.size())) {
+        // The index shrank (or went with the Tarnwick pane) since the rows were shown.
+        followBrowseChanges();
         return;
+    }
     if (button == 1) {
         runBrowseTo(position);
         repaintPane();

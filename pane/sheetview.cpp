@@ -35,7 +35,8 @@ int PoseSheetView::columns() const
     int k = 1;
     while (k < n && visualRect(model()->index(k, 0)).top() == top)
         ++k;
-    return k;
+    // Rows that all fit on the first line do not fill it: the line holds as many as fit.
+    return k < n ? k : qMax(k, viewport()->width() / kSheetCellWidth);
 }
 
 int PoseSheetView::firstVisibleRow() const

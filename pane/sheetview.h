@@ -13,7 +13,8 @@ class PoseSheetView : public QListView {
 public:
     explicit PoseSheetView(QWidget *parent = nullptr);
 
-    // Previews per line at the view's present width (at least 1).
+    // Previews a line holds at the view's present width (at least 1), also while fewer rows
+    // than that are shown.
     int columns() const;
     // The first row at least partly in view; -1 without rows.
     int firstVisibleRow() const;

@@ -327,6 +327,28 @@ TEST_F(ScannerTest, CancellingAtAnyPointLeavesTheFilesAndEmptiesTheIndex)
         EXPECT_TRUE(phasesCancelled.contains(QLatin1String(phase))) << phase << " in " << qPrintable(phasesCancelled.join(", "));
 }
 
+// The dialog is brought up to date by the clock, not by the file: with a clock that does not move
+// the whole scan updates it once (after the start's step), and the result is the same.
+TEST_F(ScannerTest, ProgressFollowsTheClockNotTheFiles)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    for (int p = 0; p < 12; ++p) {
+        Pose pose = kSit;
+        pose[0].x += float(p * 10);
+        writePose(dir + QStringLiteral("/Sit %1.duf").arg(p), pose);
+    }
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    const int everyReport = DzProgress::log().value(0).updates;
+    const QByteArray index = poseIndexBytes();
+
+    setScanProgressPace([] { return qint64(7); }, 250);
+    DzProgress::clearLog();
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(DzProgress::log().value(0).updates, 2);
+    EXPECT_GT(everyReport, 12 * 4);
+    EXPECT_EQ(poseIndexBytes(), index);
+}
+
 TEST_F(ScannerTest, IndexPoseFileMeasuresTheFigureAsItStands)
 {
     const QString path = m_temp.path() + QStringLiteral("/custom/Mine.duf");

@@ -23,6 +23,8 @@
 #include <dzcontentmgr.h>
 
 #include <QFile>
+#include <QListView>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <functional>
@@ -373,6 +375,24 @@ TEST_F(SheetTest, TheRankMenuRanksOnlyThePoseItWasOpenedOn)
     removeIndexEntry(3);
     EXPECT_TRUE(m_sheet->chooseMenuItem(QStringLiteral("Hidden")));
     EXPECT_EQ(finderState().rankCount, 0);
+}
+
+// A press on a preview the index no longer holds (the Tarnwick pane went and took the index with
+// it) applies and ranks nothing; the sheet empties.
+TEST_F(SheetTest, APressOnAPoseTheIndexNoLongerHoldsDoesNothing)
+{
+    addLibrary();
+    enterCategory(kCategoryAllPoses);
+    ASSERT_EQ(rows().size(), size_t(8));
+    QListView *list = m_sheet->findChild<QListView *>();
+    const QPoint centre = list->visualRect(model().index(2)).center();
+    releaseFinderTables();
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, centre, button, button, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &press);
+        EXPECT_TRUE(info().value(QStringLiteral("menu")).toStringList().isEmpty());
+        EXPECT_EQ(info().value(QStringLiteral("count")).toInt(), 0);
+    }
 }
 
 } // namespace
