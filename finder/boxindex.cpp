@@ -28,30 +28,33 @@ void BoxIndex::insert(int id, const float *point)
         m_aside.push_back(id);
         return;
     }
-    const int index = int(m_ids.size());
     m_ids.push_back(id);
-    m_coordinates.insert(m_coordinates.end(), point, point + m_dimensions);
     int node = 0;
     while (m_nodes[std::size_t(node)].dimension >= 0) {
         const Node &n = m_nodes[std::size_t(node)];
         node = point[n.dimension] < n.split ? n.low : n.high;
     }
-    m_nodes[std::size_t(node)].points.push_back(index);
-    if (m_nodes[std::size_t(node)].points.size() > kLeafSize)
+    Node &leaf = m_nodes[std::size_t(node)];
+    leaf.ids.push_back(id);
+    leaf.coordinates.insert(leaf.coordinates.end(), point, point + m_dimensions);
+    if (leaf.ids.size() > kLeafSize)
         splitLeaf(node);
 }
 
 void BoxIndex::splitLeaf(int node)
 {
-    std::vector<int> points = m_nodes[std::size_t(node)].points;
+    const std::size_t dims = std::size_t(m_dimensions);
+    const Node leaf = m_nodes[std::size_t(node)];
+    const std::size_t count = leaf.ids.size();
+    auto at = [&](std::size_t p, int d) { return leaf.coordinates[p * dims + std::size_t(d)]; };
     // Split across the widest coordinate, at its median.
     int widest = -1;
     float widestSpan = 0.0f;
     for (int d = 0; d < m_dimensions; ++d) {
-        float lo = coordinates(points[0])[d], hi = lo;
-        for (int p : points) {
-            lo = std::min(lo, coordinates(p)[d]);
-            hi = std::max(hi, coordinates(p)[d]);
+        float lo = at(0, d), hi = lo;
+        for (std::size_t p = 1; p < count; ++p) {
+            lo = std::min(lo, at(p, d));
+            hi = std::max(hi, at(p, d));
         }
         if (hi - lo > widestSpan) {
             widestSpan = hi - lo;
@@ -61,16 +64,20 @@ void BoxIndex::splitLeaf(int node)
     if (widest < 0)
         return;  // all points alike: the leaf just grows
     std::vector<float> values;
-    for (int p : points)
-        values.push_back(coordinates(p)[widest]);
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
-    float split = values[values.size() / 2];
+    for (std::size_t p = 0; p < count; ++p)
+        values.push_back(at(p, widest));
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(count / 2), values.end());
+    float split = values[count / 2];
     if (split <= *std::min_element(values.begin(), values.end()))
         split = std::nextafter(split, INFINITY);  // so that the low side is never empty
     Node low, high;
-    for (int p : points)
-        (coordinates(p)[widest] < split ? low : high).points.push_back(p);
-    if (low.points.empty() || high.points.empty())
+    for (std::size_t p = 0; p < count; ++p) {
+        Node &side = at(p, widest) < split ? low : high;
+        side.ids.push_back(leaf.ids[p]);
+        side.coordinates.insert(side.coordinates.end(), leaf.coordinates.begin() + std::ptrdiff_t(p * dims),
+                                leaf.coordinates.begin() + std::ptrdiff_t((p + 1) * dims));
+    }
+    if (low.ids.empty() || high.ids.empty())
         return;
     m_nodes.push_back(std::move(low));
     m_nodes.push_back(std::move(high));
@@ -79,14 +86,14 @@ void BoxIndex::splitLeaf(int node)
     n.split = split;
     n.low = int(m_nodes.size()) - 2;
     n.high = int(m_nodes.size()) - 1;
-    std::vector<int>().swap(n.points);
+    std::vector<int>().swap(n.ids);
+    std::vector<float>().swap(n.coordinates);
 }
 
-bool BoxIndex::inBox(int point, const float *centre, float radius) const
+bool BoxIndex::inBox(const float *point, const float *centre, float radius) const
 {
-    const float *c = coordinates(point);
     for (int d = 0; d < m_dimensions; ++d) {
-        if (!(std::fabs(c[d] - centre[d]) <= radius))
+        if (!(std::fabs(point[d] - centre[d]) <= radius))
             return false;
     }
     return true;
@@ -96,8 +103,8 @@ bool BoxIndex::visit(int node, const float *centre, float radius, const std::fun
 {
     const Node &n = m_nodes[std::size_t(node)];
     if (n.dimension < 0) {
-        for (int p : n.points) {
-            if (inBox(p, centre, radius) && accept(m_ids[std::size_t(p)]))
+        for (std::size_t p = 0; p < n.ids.size(); ++p) {
+            if (inBox(&n.coordinates[p * std::size_t(m_dimensions)], centre, radius) && accept(n.ids[p]))
                 return true;
         }
         return false;

@@ -27,16 +27,15 @@ private:
         int dimension = -1;    // -1 for a leaf
         float split = 0.0f;    // points below it go to the low child
         int low = -1, high = -1;
-        std::vector<int> points;  // a leaf's points (indices into m_ids)
+        std::vector<int> ids;              // a leaf's points
+        std::vector<float> coordinates;    // and theirs, point after point, kept together
     };
-    const float *coordinates(int point) const { return &m_coordinates[std::size_t(point) * std::size_t(m_dimensions)]; }
     void splitLeaf(int node);
     bool visit(int node, const float *centre, float radius, const std::function<bool(int)> &accept) const;
-    bool inBox(int point, const float *centre, float radius) const;
+    bool inBox(const float *point, const float *centre, float radius) const;
 
     int m_dimensions;
-    std::vector<float> m_coordinates;
-    std::vector<int> m_ids;
+    std::vector<int> m_ids;  // every point in the tree, for a query that must see them all
     std::vector<Node> m_nodes;
     std::vector<int> m_aside;  // ids of points with a coordinate that is not finite
 };
