@@ -41,11 +41,18 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE="$sanitize"
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
-if [ -n "$sanitize" ]; then
-  # Any report fails the test that triggers it; the suppressions name what Qt and the system
-  # libraries leave behind at exit, nothing of ours.
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
-  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+if [ -z "$sanitize" ]; then
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" "${ctest_args[@]}"
+  exit 0
 fi
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "${ctest_args[@]}"
+# Sanitized: any report fails the test that triggers it.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
+# Everything but the studio runs with leak checking. The system's Qt is built without frame
+# pointers, so leaks are told apart from Qt's own (scripts/lsan.supp) only with full stack
+# unwinding on every allocation, which the long studio runs cannot afford; they are checked for
+# memory errors and undefined behaviour only.
+ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0}" \
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE studio "${ctest_args[@]}"
+ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=0}" \
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" -L studio "${ctest_args[@]}"
