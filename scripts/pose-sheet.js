@@ -92,6 +92,19 @@ UndoStack.undo();
 check(poseKey() == before, "undo gives back the pose before the click");
 sheet.clickItem(3, 1);
 
+// Pointer clicks reach the preview under them: a right click on the second preview offers its
+// ranks, a left click browses to it.
+var cell = sheet.itemRect(1);
+check(cell.length == 4 && cell[2] > 0, "the second preview's cell (" + cell + ")");
+var centre = [cell[0] + Math.floor(cell[2] / 2), cell[1] + Math.floor(cell[3] / 2)];
+sheet.click(centre[0], centre[1], 2);
+check(sheet.info().menu.length == 3, "a right click at the preview opens its rank menu");
+check(sheet.chooseMenuItem("Unranked"), "the menu answers");
+sheet.click(centre[0], centre[1], 1);
+seen = counter();
+check(seen != null && seen[0] == 2 && sheet.info().current == 1, "a click at the preview browses to it (" + pane.status() + ")");
+sheet.clickItem(3, 1);
+
 // The name filter narrows the sheet, ignoring case, and leaves the pane and the figure alone.
 var labels = sheet.info().labels;
 var sitting = labels.filter(function (l) { return l.toLowerCase().indexOf("sit") >= 0; });
