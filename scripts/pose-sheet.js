@@ -57,6 +57,19 @@ function render(name) {
     check(pane.grab(renders + "pane_" + name + ".png"), "a picture of the Tarnwick pane: " + name);
 }
 
+// The sheet has its own action in the window menu, beside the Tarnwick pane's: it hides and
+// shows the sheet.
+var action = MainWindow.getActionMgr().findAction("DzTarnwickSheetPaneAction");
+check(action != null && action.text == "Pose Sheet" && action.checked, "the sheet's pane action, checked while shown");
+var paneAction = MainWindow.getActionMgr().findAction("DzTarnwickPaneAction");
+check(paneAction != null && paneAction.checked, "the Tarnwick pane's own action beside it");
+if (action) {
+    action.trigger();
+    check(!action.checked && !sheet.pane().isPaneShown(), "the action hides the sheet");
+    action.trigger();
+    check(action.checked && sheet.pane().isPaneShown(), "and shows it again");
+}
+
 // The first use: the Pose Finder scans the sample library; the sheet then shows every pose, with
 // no category open yet.
 click(mainCell(1));
