@@ -1,6 +1,7 @@
 #include "finder/scancache.h"
 
 #include "finder/datafile.h"
+#include "presets/regularfile.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -95,8 +96,8 @@ ScanCache readScanCache(QIODevice &device)
 
 ScanCache loadScanCache(const QString &path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return {};
     return readScanCache(file);
 }

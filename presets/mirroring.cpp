@@ -7,6 +7,7 @@
 #include "presets/presetsegments.h"
 #include "presets/presetstate.h"
 #include "presets/presetwriter.h"
+#include "presets/regularfile.h"
 #include "presets/safewrite.h"
 
 #include <dzbone.h>
@@ -75,8 +76,8 @@ int matchSlot(const QString &entryName, const QString &boneName, int slot, Mirro
 
 bool endsLikeAPreset(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < kPresetEnd.size())
+    QFile file;
+    if (!openRegularFile(file, path) || file.size() < kPresetEnd.size())
         return false;
     file.seek(file.size() - kPresetEnd.size());
     return file.read(kPresetEnd.size()) == kPresetEnd;
@@ -136,8 +137,8 @@ int mirrorSourceSlot(const QString &entryName, const DzSkeleton *figure, bool in
 bool mirrorPresetFile(const QString &input, const QString &output, const DzSkeleton *figure,
                       const MirrorOptions &options, BoneFlags *changed)
 {
-    QFile in(input);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (!openRegularFile(in, input))
         return false;
     return writeFileSafely(output, [&](QIODevice &out) {
         bool written = true;

@@ -144,7 +144,7 @@ bool writeFileSafely(const QString &path, const std::function<bool(QIODevice &)>
                                                                       : QStringLiteral("the data could not be written"));
     // The buffered bytes reach the file only now; a full disk shows at the flush or the sync.
     if (!temporary.flush())
-        return refuse(path, temporary.errorString());
+        return refuse(path, QStringLiteral("the data could not be written in full (%1)").arg(systemError()));
     if (::fsync(temporary.handle()) != 0 || !old.carryOver(temporary.handle()))
         return refuse(path, systemError());
     if (!old.unchangedAt(native, why))

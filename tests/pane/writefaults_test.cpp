@@ -45,6 +45,7 @@
 
 #include <csignal>
 #include <functional>
+#include <ostream>
 #include <memory>
 
 #include <sys/resource.h>
@@ -71,6 +72,9 @@ struct WriterCase {
     Report report;
     std::function<int()> run;  // the number of failures counted (Report::Count); else ignored
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const WriterCase &c, std::ostream *os) { *os << c.name; }
 
 QStringList g_log;
 
