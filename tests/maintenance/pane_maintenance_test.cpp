@@ -122,6 +122,21 @@ TEST_F(PaneUpdateTest, WithdrawnBannerIsNoLongerShown)
     EXPECT_FALSE(paneState().bannerLoaded);
 }
 
+// A server sending headers without end holds neither the pane's construction nor a reader after
+// it: the earlier banner stays and the connection is gone once the pane is made.
+TEST_F(PaneUpdateTest, EndlessHeadersNeitherHoldTheConstructionNorReadOn)
+{
+    const QByteArray banner = genuineBannerPng();
+    writeFile(infoBannerFile(), banner);
+    m_server.sendEndlessHead();
+    askServer();
+    makePane();
+    EXPECT_EQ(bytes(infoBannerFile()), banner);
+    for (int i = 0; i < 100 && m_server.openConnections() > 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(m_server.openConnections(), 0);
+}
+
 TEST_F(PaneUpdateTest, DisallowedOrWithoutAHostNothingIsAsked)
 {
     m_server.answer(200, genuineBannerPng());
