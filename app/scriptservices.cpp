@@ -1,6 +1,7 @@
 #include "scriptservices.h"
 
 #include "studio.h"
+#include "studiowindow.h"
 
 #include <dzapp.h>
 #include <dzdialoganswers.h>
@@ -122,6 +123,16 @@ QScriptValue ScriptApp::pane(const QString &className)
                                 QScriptEngine::ExcludeSuperClassContents);
 }
 bool ScriptApp::screenshot(const QString &path) { return m_studio->screenshot(path); }
+QVariantList ScriptApp::resizeWindow(int w, int h)
+{
+    QWidget *window = m_studio->window();
+    if (!window)
+        return QVariantList();
+    window->resize(qMax(1, w), qMax(1, h));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    return QVariantList{window->width(), window->height()};
+}
 void ScriptApp::processEvents() { QCoreApplication::processEvents(); }
 
 void ScriptApp::exit(int code)
@@ -246,12 +257,17 @@ void ScriptPaneHandle::click(int x, int y, int button)
         context()->throwError(QScriptContext::RangeError, QStringLiteral("click: button is 1, 2 or 3"));
         return;
     }
-    const QPointF local(x, y);
+    // The widget under the point takes the click, as it would from a user (the pane itself when it
+    // has no child there).
+    QWidget *target = p->childAt(x, y);
+    if (!target)
+        target = p;
     const QPointF global = p->mapToGlobal(QPoint(x, y));
+    const QPointF local = target->mapFromGlobal(global.toPoint());
     QMouseEvent press(QEvent::MouseButtonPress, local, local, global, b, b, Qt::NoModifier);
-    QApplication::sendEvent(p, &press);
+    QApplication::sendEvent(target, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, b, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(p, &release);
+    QApplication::sendEvent(target, &release);
 }
 
 void ScriptPaneHandle::move(int x, int y)
@@ -265,13 +281,67 @@ void ScriptPaneHandle::move(int x, int y)
     QApplication::sendEvent(p, &moveEvent);
 }
 
-QString ScriptPaneHandle::info() const { DzPane *p = pane(); return p ? p->accessibleDescription() : QString(); }
+bool ScriptPaneHandle::forward(const char *name, QGenericReturnArgument result, QGenericArgument a,
+                               QGenericArgument b) const
+{
+    DzPane *p = pane();
+    if (!p)
+        return false;
+    if (QMetaObject::invokeMethod(p, name, Qt::DirectConnection, result, a, b))
+        return true;
+    if (context())
+        context()->throwError(QStringLiteral("the pane %1 has no %2").arg(QLatin1String(p->metaObject()->className()),
+                                                                          QLatin1String(name)));
+    return false;
+}
+
+QScriptValue ScriptPaneHandle::info() const
+{
+    DzPane *p = pane();
+    if (!p)
+        return QScriptValue();
+    if (p->metaObject()->indexOfMethod("scriptInfo()") < 0)
+        return QScriptValue(p->accessibleDescription());
+    QVariantMap info;
+    forward("scriptInfo", Q_RETURN_ARG(QVariantMap, info));
+    return engine()->toScriptValue(info);
+}
+
 QString ScriptPaneHandle::status() const { DzPane *p = pane(); return p ? p->accessibleName() : QString(); }
+
+void ScriptPaneHandle::setFilter(const QString &text)
+{
+    forward("setFilter", QGenericReturnArgument(), Q_ARG(QString, text));
+}
+
+bool ScriptPaneHandle::clickItem(int row, int button)
+{
+    bool done = false;
+    forward("clickItem", Q_RETURN_ARG(bool, done), Q_ARG(int, row), Q_ARG(int, button));
+    return done;
+}
+
+bool ScriptPaneHandle::chooseMenuItem(const QString &text)
+{
+    bool done = false;
+    forward("chooseMenuItem", Q_RETURN_ARG(bool, done), Q_ARG(QString, text));
+    return done;
+}
+
+QVariantList ScriptPaneHandle::itemRect(int row)
+{
+    QVariantList rect;
+    forward("itemRect", Q_RETURN_ARG(QVariantList, rect), Q_ARG(int, row));
+    return rect;
+}
 
 bool ScriptPaneHandle::grab(const QString &path) const
 {
     DzPane *p = pane();
-    return p && !path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath()) && p->grab().save(path, "PNG");
+    if (!p || path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    p->refresh();
+    return p->grab().save(path, "PNG");
 }
 
 QVariantList ScriptPaneHandle::getSize() const

@@ -64,6 +64,9 @@ public slots:
     QScriptValue pane(const QString &className);
     // Writes the main window as a PNG; false when it cannot be written.
     bool screenshot(const QString &path);
+    // Makes the main window w x h pixels (at least 1 x 1) and lets its docks settle; returns the
+    // size it got as [width, height].
+    QVariantList resizeWindow(int w, int h);
     // Delivers pending events (timers due now, repaints) once.
     void processEvents();
     // Ends the script now and the studio with that status.
@@ -94,7 +97,10 @@ public slots:
 
 // What App.pane(...) gives scripts: a handle that drives one pane like a user would. (A handle
 // rather than the pane's own wrapper, whose widget properties and methods, "size" and "grab" among
-// them, would hide these.) Coordinates are pane pixels; a handle whose pane is gone throws.
+// them, would hide these.) Coordinates are pane pixels; a handle whose pane is gone throws. A pane
+// may offer script hooks of its own, invokable methods that the handle forwards to by name:
+// scriptInfo() (what info() returns), setFilter(text), clickItem(row, button), itemRect(row) and
+// chooseMenuItem(text); calling one that the pane lacks throws.
 class ScriptPaneHandle : public QObject, protected QScriptable {
     Q_OBJECT
 public:
@@ -105,14 +111,23 @@ public slots:
     QVariantList resize(int w, int h);
     // Puts a group that resize() floated back into its dock.
     void dock();
-    // A press and release at (x, y) with button 1 left, 2 right or 3 middle.
+    // A press and release at (x, y) with button 1 left, 2 right or 3 middle, given to the widget
+    // of the pane under that point.
     void click(int x, int y, int button = 1);
     // A pointer move to (x, y) with no button held.
     void move(int x, int y);
-    // The pane's accessible description and name.
-    QString info() const;
+    // The pane's scriptInfo() as a script object when it has one, else its accessible
+    // description.
+    QScriptValue info() const;
+    // The pane's accessible name.
     QString status() const;
-    // Writes the pane's picture as a PNG; false when it cannot be written.
+    // Forwarded to the pane's own hooks of these names.
+    void setFilter(const QString &text);
+    bool clickItem(int row, int button = 1);
+    bool chooseMenuItem(const QString &text);
+    QVariantList itemRect(int row);
+    // Writes the pane's picture as a PNG, once the pane has brought itself up to date
+    // (DzPane::refresh); false when it cannot be written.
     bool grab(const QString &path) const;
     // [width, height].
     QVariantList getSize() const;
@@ -121,5 +136,10 @@ public slots:
     DzPane *pane() const;
 
 private:
+    // The pane's invokable method name called with args into result; throws when there is no
+    // such method.
+    bool forward(const char *name, QGenericReturnArgument result, QGenericArgument a = QGenericArgument(),
+                 QGenericArgument b = QGenericArgument()) const;
+
     QPointer<DzPane> m_pane;
 };

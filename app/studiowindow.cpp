@@ -41,6 +41,11 @@ StudioWindow::StudioWindow() : m_viewport(new Viewport(this))
     m_library = new DzContentLibraryPane;
     getPaneMgr()->addPane(m_outline, sceneGroup);
     getPaneMgr()->addPane(m_library, libraryGroup);
+    // The side docks keep the bottom corners, so a group docked at the bottom sits under the
+    // viewport only, beside the plug-in group.
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    connect(getPaneMgr(), &DzPaneMgr::paneAdded, this, &StudioWindow::placePluginPane);
     buildMenus();
     getActionMgr()->addAction(new DzPaneAction(QStringLiteral("SceneOutlinePane")));
     getActionMgr()->addAction(new DzPaneAction(QStringLiteral("DzContentLibraryPane")));
@@ -59,13 +64,30 @@ void StudioWindow::settleDocks()
     }
     m_pluginGroup->show();
     resizeDocks({m_pluginGroup}, {420}, Qt::Horizontal);
-    QList<QDockWidget *> left;
-    QList<int> widths;
+    QList<QDockWidget *> left, bottom;
+    QList<int> widths, heights;
     for (int i = 1; i < getPaneMgr()->getNumPaneGroups(); ++i) {
-        left.append(getPaneMgr()->getPaneGroup(i));
-        widths.append(260);
+        DzPaneGroup *group = getPaneMgr()->getPaneGroup(i);
+        if (dockWidgetArea(group) == Qt::BottomDockWidgetArea) {
+            bottom.append(group);
+            heights.append(330);
+        } else if (dockWidgetArea(group) == Qt::LeftDockWidgetArea) {
+            left.append(group);
+            widths.append(260);
+        }
     }
     resizeDocks(left, widths, Qt::Horizontal);
+    resizeDocks(bottom, heights, Qt::Vertical);
+}
+
+void StudioWindow::placePluginPane(DzPane *pane)
+{
+    // The first plug-in pane has the plug-in group; each further one gets a group of its own at
+    // the bottom, beside it rather than hidden behind its tab.
+    if (pane->getPaneGroup() != m_pluginGroup || m_pluginGroup->getNumPanes() < 2)
+        return;
+    DzPaneGroup *group = getPaneMgr()->createPaneGroup(pane->getLabel(), Qt::BottomDockWidgetArea);
+    pane->moveToGroup(group);
 }
 
 bool StudioWindow::addFromMenu(const QString &name)

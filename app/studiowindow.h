@@ -5,12 +5,14 @@
 #include <QStringList>
 
 class DzContentLibraryPane;
+class DzPane;
 class DzPaneGroup;
 class SceneOutlinePane;
 class Viewport;
 
 // The studio's main window: the viewport in the middle, the plug-ins' pane group on the right
-// (pane group 0), the scene outline and the content library on the left, and the menus File,
+// (pane group 0) with further plug-in panes in groups of their own under the viewport, the scene
+// outline and the content library on the left, and the menus File,
 // Edit (undo, redo), Create (each built-in figure, the prop), View, Window > Panes and Help.
 class StudioWindow : public DzMainWindow {
     Q_OBJECT
@@ -36,6 +38,7 @@ private:
     void runScriptFromMenu();
     void saveScreenshotFromMenu();
     void showPlugins();
+    void placePluginPane(DzPane *pane);
 
     Viewport *m_viewport;
     SceneOutlinePane *m_outline;

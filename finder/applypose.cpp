@@ -13,6 +13,7 @@
 #include "finder/posescanner.h"
 #include "finder/browsestate.h"
 #include "finder/crashmarker.h"
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/presetapplier.h"
 #include "tools/bonetranslations.h"
@@ -48,7 +49,8 @@ void applyEntryOrFallback(int &position)
     if (position >= 0 && position < f.indexCount && applyPosePreset(f.entries[size_t(position)].path, true))
         return;
     removeIndexEntry(position);
-    writePoseIndex();
+    if (!writePoseIndex())
+        warnNotSaved(finderPaths().poseIndexFile);
     applyPosePreset(referencePosePath(), true);
     if (position >= finderState().indexCount)
         position = finderState().indexCount > 0 ? 0 : -1;

@@ -11,6 +11,7 @@
 #include "finder/poselocks.h"
 #include "finder/poseranks.h"
 #include "finder/browsestate.h"
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/mirroring.h"
 #include "presets/presetstate.h"
@@ -52,16 +53,31 @@ void copyActivePartsToReference()
     s.referenceParts = s.activeParts;
 }
 
+// One step of the walk as one undo step: the mirrored flag cleared, the walk, then the current
+// pose applied again when the figure had been moved (walk's result), or a recount.
+template <typename Walk>
+void stepBy(Walk walk)
+{
+    FinderStep undoStep;
+    browseState().mirrored = false;
+    if (walk())
+        refreshCurrentPose(true);
+    else
+        countMatches();
+}
+
 } // namespace
 
 void browseStep(int step, bool skipProduct)
 {
-    FinderStep undoStep;
-    browseState().mirrored = false;
-    if (browse(step, skipProduct, false))
-        refreshCurrentPose(true);
-    else
-        countMatches();
+    stepBy([&] { return browse(step, skipProduct, false); });
+}
+
+void browseStepTo(int position)
+{
+    if (browseState().currentCategory < 0)
+        return;
+    stepBy([&] { return browseTo(position); });
 }
 
 void toggleIncludeFemale()
@@ -109,6 +125,20 @@ bool cyclePoseRank()
     return true;
 }
 
+bool rankPose(int position, int rank)
+{
+    const FinderState &f = finderState();
+    if (position < 0 || position >= f.indexCount || isCustomPose(position) || rank < kRankUnranked
+        || rank > kRankHidden)
+        return false;
+    setRankOfKey(f.entries[size_t(position)].key, rank);
+    // Ranks belong to the content: the current pose shows the new rank when it has the same key.
+    TarnwickSettings &s = tarnwickSettings();
+    if (hasCurrentPose())
+        s.currentPoseRank = rankOf(s.browsePosition);
+    return true;
+}
+
 void toggleLock(int lock)
 {
     if (lock < 0 || lock >= kLocks)
@@ -144,7 +174,10 @@ void toggleMirroredPose()
     options.lockParts = true;
     options.includeFace = true;
     options.wholeFigure = true;
-    applyMirroredPose(figure, options);
+    if (!applyMirroredPose(figure, options)) {
+        b.mirrored = false;  // the pose shown is the unmirrored one
+        warnNotSaved(mirrorSourcePath());
+    }
     alignHipFacing(figure);
     // The mirror turns the hip, which the next walk would take for the user turning the figure
     // and so place the next pose after the mirrored hip. The mirror is the Pose Finder's own

@@ -9,6 +9,9 @@ namespace tarnwick {
 // browse()), then refreshes the current pose when the figure had been moved, or recounts. All in
 // one undo step, none when no pose was applied.
 void browseStep(int step, bool skipProduct);
+// Browsing straight to index position as browseStep steps (browseTo for the walk): one undo step,
+// none when no pose was applied; nothing while no category is open.
+void browseStepTo(int position);
 
 // Flip the female or male filter, recount, and re-apply the first match at or after the current
 // position (on an empty index only the current match number becomes unknown).
@@ -25,6 +28,12 @@ void toggleSimilarityPart(int part);
 // ranks table (which keeps only ranked rows). Nothing without a current pose or for a custom
 // library pose. False (nothing changed) while a lock is on: the caller shows why.
 bool cyclePoseRank();
+
+// Ranks the pose at index position Unranked, Favorite or Hidden (0 to 2) by its content key, like
+// the rank button but for any pose and whatever the locks; the current pose rank follows when the
+// current pose has the same key. False, changing nothing, for a custom library pose, another rank
+// or a position outside the index.
+bool rankPose(int position, int rank);
 
 // Flips lock 0 to 5 (upper body, lower body, feet, expression, left hand, right hand), clears the
 // mirrored flag, for the body locks copies the active parts into the reference parts, and applies

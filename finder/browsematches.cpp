@@ -115,7 +115,8 @@ bool passesUncached(int i)
 }
 
 // The kept results, in three layers that go stale separately: facts of each entry taken from its
-// path, the category test of each entry, and the filters as a whole.
+// path (which searches every path, so the pose-pair facts only when that filter is on), the
+// category test of each entry, and the filters as a whole.
 struct BrowseMatchCache {
     quint64 generation = 1;
     bool categoryOpen = false;
@@ -125,6 +126,7 @@ struct BrowseMatchCache {
     int count = -1;
     bool entryFactsFresh = false;
     std::vector<char> custom;       // a custom library pose (rank 3)
+    bool pairFactsFresh = false;    // taken only while pose-pair products are ignored
     std::vector<char> pairProduct;  // a pose of the maker's pose-pair products
     std::vector<int> everyPosition; // 0 to count-1, what browseMatches() gives with no category open
 
@@ -152,7 +154,7 @@ int indexSize()
 
 void markStale(BrowseMatchCache &c)
 {
-    c.entryFactsFresh = c.scoresFresh = c.flagsFresh = false;
+    c.entryFactsFresh = c.pairFactsFresh = c.scoresFresh = c.flagsFresh = false;
     ++c.generation;
 }
 
@@ -168,11 +170,11 @@ void checkInputs()
         ++c.generation;
     }
     if (c.entries != f.entries.data() || c.count != indexSize()) {
-        if (c.entryFactsFresh || c.scoresFresh || c.flagsFresh)
-            markStale(c);
+        // Also with no layer taken: the positions given while no category is open change too.
+        markStale(c);
         c.entries = f.entries.data();
         c.count = indexSize();
-        c.entryFactsFresh = c.scoresFresh = c.flagsFresh = false;
+        c.entryFactsFresh = c.pairFactsFresh = c.scoresFresh = c.flagsFresh = false;
         c.everyPosition.resize(size_t(c.count));
         std::iota(c.everyPosition.begin(), c.everyPosition.end(), 0);
     }
@@ -188,15 +190,21 @@ void checkInputs()
 
 void takeEntryFacts(BrowseMatchCache &c)
 {
-    const std::vector<PoseIndexEntry> &entries = finderState().entries;
     c.custom.assign(size_t(c.count), 0);
+    for (int i = 0; i < c.count; ++i)
+        c.custom[size_t(i)] = isCustomPose(i);
+    c.entryFactsFresh = true;
+}
+
+void takePairFacts(BrowseMatchCache &c)
+{
+    const std::vector<PoseIndexEntry> &entries = finderState().entries;
     c.pairProduct.assign(size_t(c.count), 0);
     for (int i = 0; i < c.count; ++i) {
         int variant = 0;
-        c.custom[size_t(i)] = isCustomPose(i);
         c.pairProduct[size_t(i)] = isMakerPose(entries[size_t(i)].path, variant) && variant != 0;
     }
-    c.entryFactsFresh = true;
+    c.pairFactsFresh = true;
 }
 
 void takeScores(BrowseMatchCache &c)
@@ -217,6 +225,8 @@ void takeFlags(BrowseMatchCache &c)
     const std::vector<PoseIndexEntry> &entries = finderState().entries;
     c.filterInputs = currentFilterInputs();
     const FilterInputs &in = c.filterInputs;
+    if (in.ignorePosePairProducts && !c.pairFactsFresh)
+        takePairFacts(c);
     // The first row of a key holds its rank, as rankOf reads it.
     std::unordered_map<qint32, int> rankOfKey;
     rankOfKey.reserve(in.ranks.size());

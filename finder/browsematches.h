@@ -18,8 +18,8 @@ namespace tarnwick {
 
 // The index positions passing every browse filter (sex, rank, pose-pair products, the category's
 // similarity test), in index order: exactly the entries a walk offers. Every position 0 to
-// count-1 while no category is open; empty for an empty index. The reference stays valid until
-// the next call of any function here.
+// count-1 while no category is open; empty for an empty index. The list it refers to is brought
+// up to date again by the next call of a function here.
 const std::vector<int> &browseMatches();
 
 // One flag per index position 0 to count-1: whether the entry passes every browse filter

@@ -13,6 +13,7 @@
 #include "figure/figuredetect.h"
 #include "finder/browsestate.h"
 #include "finder/crashmarker.h"
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/presetapplier.h"
 #include "presets/presetstate.h"
@@ -97,6 +98,21 @@ bool examineMatch(Walk &w, int i)
     }
 }
 
+// The walk's figure at the scene time t: warns without a Genesis 8 figure (nullptr then, as
+// without a hip bone). A walk that applies a pose first runs the figure-moved test (moved), and
+// every walk that can run sets the crash marker.
+DzBone *beginWalk(bool applies, DzSkeleton *&figure, DzTime &t, bool &moved)
+{
+    moved = false;
+    DzBone *hip = figureToBrowse(figure);
+    if (!hip)
+        return nullptr;
+    t = sceneTime();
+    moved = applies && figureMovedTest(figure, t);
+    setCrashMarker();
+    return hip;
+}
+
 int wrapped(int position, int count)
 {
     const int r = position % count;
@@ -117,12 +133,11 @@ bool browse(int step, bool skipProduct, bool countOnly)
         b.currentMatch = -1;
     }
     DzSkeleton *figure = nullptr;
-    DzBone *hip = figureToBrowse(figure);
+    DzTime t = 0;
+    bool moved = false;
+    DzBone *hip = beginWalk(!countOnly, figure, t, moved);
     if (!hip)
         return false;
-    const DzTime t = sceneTime();
-    const bool moved = !countOnly && figureMovedTest(figure, t);
-    setCrashMarker();
     if (countOnly) {
         const BrowseCounter counter = browseCounter();
         b.matchCount = counter.matchCount;
@@ -163,6 +178,20 @@ bool browse(int step, bool skipProduct, bool countOnly)
         s.browsePosition = -1;
         clearCrashMarker();
     }
+    return moved;
+}
+
+bool browseTo(int position)
+{
+    if (browseState().currentCategory < 0 || !passesBrowseFilters(position))
+        return false;
+    DzSkeleton *figure = nullptr;
+    DzTime t = 0;
+    bool moved = false;
+    DzBone *hip = beginWalk(true, figure, t, moved);
+    if (!hip)
+        return false;
+    applyIndexedPose(position, figure, hip, t);
     return moved;
 }
 
@@ -231,7 +260,8 @@ void leaveBrowsePage()
     BrowseState &b = browseState();
     b.currentCategory = -1;
     b.poseApplied = false;
-    writeRanks();
+    if (!writeRanks())
+        warnNotSaved(finderPaths().ranksFile);
 }
 
 } // namespace tarnwick

@@ -32,6 +32,11 @@ void leaveBrowsePage();
 // without a selected figure. True when the figure had been moved since the last applied pose and
 // its placement was taken again.
 bool browse(int step, bool skipProduct, bool countOnly);
+// Browsing straight to index position (as the walk applies the pose it finds): nothing (false)
+// while no category is open or when the entry does not pass the filters; warns without a selected
+// figure. Otherwise applies it, and returns true when the figure had been moved since the last
+// applied pose and its placement was taken again.
+bool browseTo(int position);
 // browse(0, false, true).
 void countMatches();
 // Re-applies the first matching pose at or after the current position (after a filter change) as

@@ -164,6 +164,9 @@ float poseMatchScore(int i)
     if (active[kPartHip]) {
         divisor = 10.0f;
         hipTerm = kNoSimilarity;
+        // The axes of a rotation that is not finite come out unturned, like a hip standing.
+        if (!isFiniteRotation(signature[0]))
+            return kNoSimilarity;
         const DzVec3 hipY = signature[0].multVec(kAxisY), hipZ = signature[0].multVec(kAxisZ);
         for (int k = 0; k < kOrientationTableSize; ++k) {
             const float similarity = poseSimilarityOfAxes(hipY, hipZ, g.tableAxisY[size_t(k)], g.tableAxisZ[size_t(k)],
@@ -207,6 +210,8 @@ bool matchesCategory(const CategoryTest &test, const std::array<DzQuat, kSignatu
     }
     if (!test.activeParts[kPartHip])
         return true;
+    if (!isFiniteRotation(signature[0]))
+        return false;
     const DzVec3 hipY = signature[0].multVec(kAxisY), hipZ = signature[0].multVec(kAxisZ);
     // Every heading's up axis lies within the spread of heading 0's: a hip farther than the
     // tolerance (with a margin far above rounding) from all of them fails at every heading.

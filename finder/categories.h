@@ -52,7 +52,8 @@ void setCategory(int category, const DzSkeleton *figure, DzTime t);
 // The category score of index entry i: the mean of the active parts' similarities (tolerance
 // 0.75; the hip compared with its best heading in the orientation table), inactive parts
 // counting 1. Above 0 exactly when every active part is within the tolerance. kNoSimilarity for
-// an entry outside the index or without a valid signature.
+// an entry outside the index or without a valid signature; an active part whose stored rotation is
+// not finite never lies within the tolerance.
 float poseMatchScore(int i);
 
 // The category test prepared once for many entries: the active parts, their templates, the

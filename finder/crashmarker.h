@@ -5,6 +5,10 @@
 // that work never finished. It lives with the Pose Finder, which sets it around every applied
 // pose; the pane, above it, sets it around its construction.
 
+#include "presets/regularfile.h"
+#include "presets/safewrite.h"
+
+#include <QByteArray>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -27,19 +31,18 @@ inline CrashMarker &crashMarker()
     return marker;
 }
 
-// Creates the data folder (with its parents) and writes the marker; skipped silently when either
-// fails.
+// Creates the data folder (with its parents) and writes the marker whole; a failure only costs
+// the warning at the next start, and is noted in the log.
 inline void setCrashMarker()
 {
     const CrashMarker &m = crashMarker();
     if (m.folder.isEmpty() || m.path.isEmpty() || !QDir().mkpath(m.folder))
         return;
-    QFile file(m.path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out << kCrashMarkerValue;
+    writeFileSafely(m.path, bytes);
 }
 
 // Deletes the marker file.
@@ -52,8 +55,8 @@ inline void clearCrashMarker()
 // The integer the marker file holds: 0 when it is missing, unreadable or shorter than 4 bytes.
 inline qint32 crashMarkerValue()
 {
-    QFile file(crashMarker().path);
-    if (crashMarker().path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, crashMarker().path))
         return 0;
     QDataStream in(&file);
     in.setByteOrder(QDataStream::LittleEndian);

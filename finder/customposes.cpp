@@ -8,6 +8,7 @@
 #include "finder/poselabel.h"
 #include "finder/posepresetfile.h"
 #include "finder/posescanner.h"
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 
 #include <dzapp.h>
@@ -73,7 +74,8 @@ void indexCustomPose(const QString &path, DzSkeleton *figure, bool female)
     if (e.kind == kFemalePoseKind || e.kind == kMalePoseKind)
         e.kind = female ? kFemalePoseKind : kMalePoseKind;
     invalidateBrowseMatches();
-    writePoseIndex();
+    if (!writePoseIndex())
+        warnNotSaved(finderPaths().poseIndexFile);
 }
 
 } // namespace
@@ -126,7 +128,8 @@ bool deleteCustomPose()
         return false;
     if (QFile::remove(path)) {
         removeIndexEntry(position);
-        writePoseIndex();
+        if (!writePoseIndex())
+            warnNotSaved(finderPaths().poseIndexFile);
     }
     // The position now names the next entry: the next matching pose takes the deleted one's place.
     countMatches();

@@ -1,8 +1,9 @@
 #include "finder/datafile.h"
 
+#include "presets/safewrite.h"
+
 #include <QDir>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -39,16 +40,13 @@ bool readExactBytes(QDataStream &stream, qint32 n, QByteArray &out)
 bool writeDataFileSafely(const QString &folder, const QString &path,
                          const std::function<bool(QIODevice &)> &write)
 {
-    if (folder.isEmpty() || path.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!write(file)) {
-        file.cancelWriting();
+    if (!QDir().mkpath(folder)) {
+        qWarning("tarnwick: could not make the folder %s", qPrintable(QDir::toNativeSeparators(folder)));
         return false;
     }
-    return file.commit();
+    return writeFileSafely(path, write);
 }
 
 } // namespace tarnwick

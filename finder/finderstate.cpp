@@ -1,5 +1,7 @@
 #include "finder/finderstate.h"
 
+#include "finder/browsematches.h"
+
 namespace tarnwick {
 
 FinderState &finderState()
@@ -20,6 +22,7 @@ void setFinderFiles(const QString &dataFolder, const QString &instanceTag)
     p.dataFolder = dataFolder;
     p.poseIndexFile = dataFolder + QLatin1String("poseIndex_") + instanceTag + QLatin1String(".dat");
     p.ranksFile = dataFolder + QLatin1String("ranks_") + instanceTag + QLatin1String(".dat");
+    p.scanCacheFile = dataFolder + QLatin1String("scanCache_") + instanceTag + QLatin1String(".dat");
 }
 
 void allocateFinderTables()
@@ -31,6 +34,9 @@ void allocateFinderTables()
     s.ranks.assign(kMaxRankRows, RankRow());
     s.indexCount = 0;
     s.rankCount = 0;
+    // New stores may reuse the old ones' memory and be filled to the old count: nothing else would
+    // tell the kept browse matches that these are other entries.
+    invalidateBrowseMatches();
 }
 
 void releaseFinderTables()
@@ -40,6 +46,7 @@ void releaseFinderTables()
     std::vector<RankRow>().swap(s.ranks);
     s.indexCount = 0;
     s.rankCount = 0;
+    invalidateBrowseMatches();
 }
 
 } // namespace tarnwick

@@ -57,13 +57,14 @@ struct FinderPaths {
     QString dataFolder;     // the plug-in data folder, with its trailing "/"
     QString poseIndexFile;  // dataFolder + "poseIndex_" + instance tag + ".dat"
     QString ranksFile;      // dataFolder + "ranks_" + instance tag + ".dat"
+    QString scanCacheFile;  // dataFolder + "scanCache_" + instance tag + ".dat"
 };
 
 // The one Pose Finder state and file paths of the plug-in.
 FinderState &finderState();
 FinderPaths &finderPaths();
 
-// Sets the data folder and names both files with the instance tag (which may be empty).
+// Sets the data folder and names its files with the instance tag (which may be empty).
 void setFinderFiles(const QString &dataFolder, const QString &instanceTag);
 
 // Allocates both stores with default entries and rows and sets both counts to 0; does nothing

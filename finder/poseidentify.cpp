@@ -1,10 +1,13 @@
 #include "finder/poseidentify.h"
 
 #include "finder/finderstate.h"
+#include "finder/posesignature.h"
 #include "presets/presetloader.h"
+#include "presets/presetsegments.h"
 #include "presets/presetstate.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace tarnwick {
 
@@ -23,7 +26,10 @@ bool hasAny(const QString &haystack, std::initializer_list<const char *> needles
     return false;
 }
 
-bool textHas(const QByteArray &lowerText, const char *needle) { return lowerText.contains(needle); }
+bool textHas(const QByteArray &lowerText, const char *needle)
+{
+    return findInText(lowerText, QByteArray::fromRawData(needle, int(std::strlen(needle)))) >= 0;
+}
 
 bool validSlot(int i)
 {
@@ -35,7 +41,11 @@ bool validSlot(int i)
 int poseCodeOf(const QByteArray &text, const QString &path)
 {
     const int nul = text.indexOf('\0');
-    const QByteArray lower = (nul < 0 ? text : text.left(nul)).toLower();
+    return poseCodeOfLowerText((nul < 0 ? text : text.left(nul)).toLower(), path);
+}
+
+int poseCodeOfLowerText(const QByteArray &lower, const QString &path)
+{
     if (!textHas(lower, "bigtoe") || !textHas(lower, "pinky") || !textHas(lower, "head"))
         return 0;
     // The maker names its own poses with a sex letter; the last four characters are ".duf".
@@ -54,9 +64,14 @@ int poseCodeOf(const QByteArray &text, const QString &path)
 
 qint32 presetKeyOf(const char *bytes, int count)
 {
+    // h = h * 33 + b, four bytes a step: h * 33^4 + b0 * 33^3 + b1 * 33^2 + b2 * 33 + b3.
+    auto b = [bytes](int k) { return quint32(qint32(static_cast<signed char>(bytes[k]))); };
     quint32 h = 5381;
-    for (int k = 0; k < count; ++k)
-        h = h * 33u + quint32(qint32(static_cast<signed char>(bytes[k])));
+    int k = 0;
+    for (; k + 4 <= count; k += 4)
+        h = h * 1185921u + b(k) * 35937u + b(k + 1) * 1089u + b(k + 2) * 33u + b(k + 3);
+    for (; k < count; ++k)
+        h = h * 33u + b(k);
     return qint32(h);
 }
 
@@ -89,7 +104,8 @@ bool isMirrorPair(int i, int j)
     for (int s = 0; s < kSignatureSlots; ++s) {
         const DzQuat &p = a[std::size_t(s)];
         const DzQuat &q = b[std::size_t(kMirrorSlot[s])];
-        if (std::fabs(float(p.m_y) + float(q.m_y)) >= kMirrorTolerance
+        if (!isFiniteRotation(p) || !isFiniteRotation(q)
+            || std::fabs(float(p.m_y) + float(q.m_y)) >= kMirrorTolerance
             || std::fabs(float(p.m_z) + float(q.m_z)) >= kMirrorTolerance)
             return false;
     }

@@ -16,6 +16,8 @@ extern const char kMakerPoseFolder[];
 // that is not a full-body pose (lacks "bigtoe", "pinky" or "head"). Female wins over male; no hint
 // at all counts as female. Case-insensitive substring tests.
 int poseCodeOf(const QByteArray &text, const QString &path);
+// poseCodeOf of a text already cut at its first NUL and put in lower case (ASCII letters).
+int poseCodeOfLowerText(const QByteArray &lower, const QString &path);
 
 // The djb2 hash of bytes taken as signed 8-bit values, wrapping on 32 bits (5381 for none).
 qint32 presetKeyOf(const char *bytes, int count);
@@ -29,7 +31,7 @@ void identifyPose(int i);
 // True when entries i and j (both in the allocated index) hold mirror-image signatures: each of
 // the y and z components of every slot of i, added to the same component of the opposite-side
 // slot of j (the same slot for hip and torso), is below 0.1 in magnitude. Kind is not compared.
-// False for an i or j outside the allocated index.
+// False for an i or j outside the allocated index, and when a compared rotation is not finite.
 bool isMirrorPair(int i, int j);
 
 } // namespace tarnwick

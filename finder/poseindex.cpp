@@ -3,6 +3,7 @@
 #include "finder/browsematches.h"
 #include "finder/datafile.h"
 #include "finder/finderstate.h"
+#include "presets/regularfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -82,8 +83,8 @@ bool loadPoseIndex()
     const QString path = finderPaths().poseIndexFile;
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return false;
     return loadPoseIndexFrom(file);
 }

@@ -36,11 +36,14 @@ const char *const kMirrorWords[] = {
 QString fileLabel(const QString &path)
 {
     QString name = poseFileName(path, false);
-    for (const char *word : kMirrorWords)
-        name.remove(QLatin1String(word), Qt::CaseInsensitive);
-    // A bare " mir" only counts as mirror wording at the very end ("Admiral" keeps its "mir").
-    if (name.endsWith(QLatin1String(" mir"), Qt::CaseSensitive))
-        name.remove(QLatin1String(" mir"), Qt::CaseSensitive);
+    // Every mirror phrase holds "mir": most names have none, and skip the eleven searches.
+    if (name.contains(QLatin1String("mir"), Qt::CaseInsensitive)) {
+        for (const char *word : kMirrorWords)
+            name.remove(QLatin1String(word), Qt::CaseInsensitive);
+        // A bare " mir" only counts as mirror wording at the very end ("Admiral" keeps its "mir").
+        if (name.endsWith(QLatin1String(" mir"), Qt::CaseSensitive))
+            name.remove(QLatin1String(" mir"), Qt::CaseSensitive);
+    }
     name.remove(QLatin1String(" m pose"), Qt::CaseInsensitive);
     return name;
 }

@@ -3,6 +3,7 @@
 #include "finder/datafile.h"
 #include "finder/finderstate.h"
 #include "finder/poseindex.h"
+#include "presets/regularfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -45,8 +46,8 @@ bool loadRanks()
     const QString path = finderPaths().ranksFile;
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return false;
     return loadRanksFrom(file);
 }

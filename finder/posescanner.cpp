@@ -1,28 +1,31 @@
 #include "finder/posescanner.h"
 
 #include "figure/figuredetect.h"
+#include "finder/boxindex.h"
 #include "finder/browsematches.h"
 #include "finder/finderstate.h"
+#include "finder/librarywalk.h"
 #include "finder/poseidentify.h"
 #include "finder/poseindex.h"
 #include "finder/poseranks.h"
 #include "finder/posesignature.h"
+#include "finder/presetfacts.h"
+#include "finder/savewarning.h"
+#include "finder/scancache.h"
 #include "finder/tarnwicksettings.h"
 #include "presets/posereset.h"
-#include "presets/presetapplier.h"
-#include "presets/presetloader.h"
-#include "presets/presetstate.h"
 #include "tools/poselimits.h"
 
 #include <dzapp.h>
 #include <dzbone.h>
 #include <dzcontentmgr.h>
+#include <dzfloatproperty.h>
 #include <dzprogress.h>
 #include <dzscene.h>
 #include <dzskeleton.h>
 #include <dzundostack.h>
 
-#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -30,22 +33,21 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tarnwick {
 
 namespace {
 
-// Only the first bytes of a file are read to tell whether it is a pose preset at all.
-constexpr int kProbeBytes = 1024;
 // Two poses are near-identical when every signature slot scores at least 0 at this tolerance.
 constexpr float kSimilarTolerance = 0.5f;
-
-// The bones the signature is read from, posed from each preset in this order.
-const char *const kSignatureBones[] = {
-    "lShin", "rShin", "lThighBend", "rThighBend", "pelvis", "lForearmBend", "rForearmBend", "lShldrBend",
-    "rShldrBend", "lCollar", "rCollar", "chestUpper", "chestLower", "abdomenUpper", "abdomenLower", "hip",
-};
+// A mirror pair's twenty sums are all below this; the search boxes are a little wider so that
+// rounding never hides a pair from the exact test.
+constexpr float kMirrorTolerance = 0.1f;
+constexpr float kBoxSlack = 1e-4f;
 
 PoseIndexEntry &entry(int i) { return finderState().entries[std::size_t(i)]; }
 
@@ -57,8 +59,34 @@ bool containsAny(const QString &text, std::initializer_list<const char *> words)
                        [&](const char *w) { return text.contains(QLatin1String(w), Qt::CaseInsensitive); });
 }
 
-// The working values of one scan: the figure it poses, the scene time of every change, and the
-// progress dialog with its cancelled flag.
+qint64 steadyMilliseconds()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+// How often the progress dialog is brought up to date, and by which clock.
+struct ProgressPace {
+    qint64 (*clock)() = steadyMilliseconds;
+    int intervalMs = 250;
+};
+
+ProgressPace &progressPace()
+{
+    static ProgressPace pace;
+    return pace;
+}
+
+ScanStats &scanStats()
+{
+    static ScanStats stats;
+    return stats;
+}
+
+// The working values of one scan: the figure it poses, the scene time of every change, the
+// progress dialog with its cancelled flag, and what was read from each indexed preset.
 class ScanRun {
 public:
     ScanRun(DzSkeleton *figure, DzProgress &progress) : m_figure(figure), m_progress(progress)
@@ -69,6 +97,15 @@ public:
     DzSkeleton *figure() const { return m_figure; }
     DzTime time() const { return m_time; }
     bool cancelled() const { return m_cancelled; }
+    // What the last completed scan read, and what this one reads, file by file in walk order.
+    ScanCache previous, next;
+    // The record in next of index entry i's file, moved along with the entries by the compactions.
+    std::vector<int> recordOf;
+    ScanCacheRecord &record(int i) { return next.records[std::size_t(recordOf[std::size_t(i)])]; }
+    // 1 where a record of next has its signature from previous.
+    std::vector<char> carried;
+    // Whether the signatures of previous were measured on a figure that measures like this one.
+    bool previousSignaturesHold = false;
 
     // Polls the dialog; a figure deleted while events ran also ends the scan.
     bool checkCancel()
@@ -77,11 +114,28 @@ public:
             m_cancelled = true;
         return m_cancelled;
     }
-    // Shows "<label>... i of n" at i * 100 / n.
+    // Shows "<label>... i of n" at i * 100 / n, when it is time to.
     void report(const QString &label, int i, int n)
     {
-        m_progress.setInfo(QStringLiteral("%1... %2 of %3").arg(label).arg(i).arg(n));
-        m_progress.update(n > 0 ? int(qint64(i) * 100 / n) : 0);
+        if (due())
+            show(QStringLiteral("%1... %2 of %3").arg(label).arg(i).arg(n), n > 0 ? int(qint64(i) * 100 / n) : 0);
+    }
+    // Shows "Scanning pose files... count", when it is time to.
+    void reportFound(int count)
+    {
+        if (due())
+            show(QStringLiteral("Scanning pose files... %1").arg(count), std::min(99, int(std::sqrt(float(count)))));
+    }
+
+private:
+    // The dialog is updated a few times a second at most, however many files go by.
+    bool due()
+    {
+        const qint64 now = progressPace().clock();
+        if (m_lastShown >= 0 && now - m_lastShown < progressPace().intervalMs)
+            return false;
+        m_lastShown = now;
+        return true;
     }
     void show(const QString &info, int value)
     {
@@ -89,11 +143,11 @@ public:
         m_progress.update(value);
     }
 
-private:
     QPointer<DzSkeleton> m_figure;
     DzProgress &m_progress;
     DzTime m_time = 0;
     bool m_cancelled = false;
+    qint64 m_lastShown = -1;
 };
 
 void clearIndexSlots()
@@ -107,15 +161,18 @@ void clearIndexSlots()
     }
 }
 
-// Keeps, in order, the entries for which keep() holds; the count becomes the number kept.
+// Keeps, in order, the entries for which keep() holds, with their facts; the count becomes the
+// number kept.
 void compactIndex(ScanRun &run, const QString &label, const std::function<bool(int)> &keep)
 {
     const int n = finderState().indexCount;
     int kept = 0;
     for (int i = 0; i < n; ++i) {
         if (keep(i)) {
-            if (kept != i)
+            if (kept != i) {
                 copyIndexEntry(kept, i);
+                run.recordOf[std::size_t(kept)] = run.recordOf[std::size_t(i)];
+            }
             ++kept;
         }
         run.report(label, i, n);
@@ -123,53 +180,63 @@ void compactIndex(ScanRun &run, const QString &label, const std::function<bool(i
             return;
     }
     finderState().indexCount = kept;
+    run.recordOf.resize(std::size_t(kept));
 }
 
-// Zeroes the key of every entry matched by an earlier one; custom poses and entries already
-// without a key neither lose nor take part.
-void discardLaterMatches(ScanRun &run, const QString &label, const std::function<bool(int, int)> &matches)
+// The entries kept so far by one thinning pass, searchable for a match of a later entry.
+struct KeptPoses {
+    // True when a kept entry matches entry i.
+    std::function<bool(int i)> matchesEarlier;
+    // Entry i is kept.
+    std::function<void(int i)> keep;
+};
+
+// Zeroes the key of every entry matched by an earlier one still kept; custom poses and entries
+// already without a key neither lose nor take part. The earliest entry of a group stays.
+void discardLaterMatches(ScanRun &run, const QString &label, const KeptPoses &kept)
 {
     const int n = finderState().indexCount;
-    std::vector<char> candidate(std::size_t(n), 0);
-    for (int i = 0; i < n; ++i)
-        candidate[std::size_t(i)] = !isCustomPose(i);
     for (int i = 0; i < n; ++i) {
-        if (!candidate[std::size_t(i)] || entry(i).key == 0)
+        if (isCustomPose(i) || entry(i).key == 0)
             continue;
-        for (int j = 0; j < i; ++j) {
-            if (candidate[std::size_t(j)] && entry(j).key != 0 && matches(i, j)) {
-                entry(i).key = 0;
-                break;
-            }
-        }
+        if (kept.matchesEarlier(i))
+            entry(i).key = 0;
+        else
+            kept.keep(i);
         run.report(label, i, n);
         if (run.checkCancel())
             return;
     }
 }
 
-void walkContentDirectories(ScanRun &run)
+void walkAndRead(ScanRun &run)
 {
     FinderState &s = finderState();
     const DzContentMgr *content = dzApp->getContentMgr();
-    for (int d = 0; d < content->getNumContentDirectories(); ++d) {
-        QDirIterator it(content->getContentDirectoryPath(d), {QStringLiteral("*.duf")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext() && s.indexCount < kMaxIndexEntries) {
-            const QString path = it.next();
-            const int n = loadPresetBytes(path, kProbeBytes);
-            if (n >= 1) {
-                setPresetTextFromBuffer(n);
-                if (presetText().toLower().contains("preset_pose")) {
-                    entry(s.indexCount).path = path;
-                    ++s.indexCount;
-                    run.show(QStringLiteral("Scanning pose files... %1").arg(s.indexCount),
-                             std::min(99, int(std::sqrt(float(s.indexCount)))));
-                }
+    PresetFactReader reader;
+    for (int d = 0; d < content->getNumContentDirectories() && !run.cancelled(); ++d) {
+        walkPresetFiles(content->getContentDirectoryPath(d), [&](const WalkedFile &file) {
+            if (s.indexCount >= kMaxIndexEntries)
+                return false;
+            // An unchanged file is not read again.
+            const ScanCacheRecord *known = unchangedRecord(run.previous, file);
+            ScanCacheRecord r = known ? *known : ScanCacheRecord();
+            ++scanStats().walked;
+            if (!known) {
+                r.facts = reader.read(file.path);
+                ++scanStats().read;
             }
-            if (run.checkCancel())
-                return;
-        }
+            r.file = file;
+            run.next.records.push_back(r);
+            run.carried.push_back(known && known->measured);
+            if (r.facts.posePreset) {
+                entry(s.indexCount).path = file.path;
+                run.recordOf.push_back(int(run.next.records.size()) - 1);
+                ++s.indexCount;
+                run.reportFound(s.indexCount);
+            }
+            return !run.checkCancel();
+        });
     }
 }
 
@@ -177,62 +244,240 @@ void identifyAll(ScanRun &run)
 {
     const int n = finderState().indexCount;
     for (int i = 0; i < n; ++i) {
-        identifyPose(i);
+        entry(i).kind = run.record(i).facts.kind;
+        entry(i).key = run.record(i).facts.key;
         run.report(QStringLiteral("Identifying pose files"), i, n);
         if (run.checkCancel())
             return;
     }
 }
 
-// Poses the figure's signature bones from entry i's preset and reads the signature back with the
-// figure at the origin. A file that gives no bytes now gets no signature.
-void measurePose(ScanRun &run, int i, int n)
+// Poses the figure's signature bones from rotations in kSignatureBones order and, when it has a
+// hip, puts it at the origin facing the world's way; false without a hip.
+bool poseSignatureBones(ScanRun &run, const std::array<float, 3 * kSignatureBoneCount> &rotations)
 {
     DzSkeleton *figure = run.figure();
-    if (!figure || loadPresetBytes(entry(i).path, kPresetBufferSize) < 1)
-        return;
-    setPresetTextFromBuffer(kPresetBufferSize);
-    for (const char *bone : kSignatureBones)
-        applyBoneRotationsFromText(figure, QLatin1String(bone), run.time());
+    for (int b = 0; b < kSignatureBoneCount; ++b) {
+        DzBone *bone = figure->findBone(QLatin1String(kSignatureBones[b]));
+        if (!bone)
+            continue;
+        bone->getXRotControl()->setValue(run.time(), rotations[std::size_t(3 * b)]);
+        bone->getYRotControl()->setValue(run.time(), rotations[std::size_t(3 * b + 1)]);
+        bone->getZRotControl()->setValue(run.time(), rotations[std::size_t(3 * b + 2)]);
+    }
     DzBone *hip = figure->findBone(QStringLiteral("hip"));
     if (!hip)
-        return;
+        return false;
     figure->setWSPos(run.time(), DzVec3(0, 0, 0));
     hip->setWSPos(run.time(), DzVec3(0, 0, 0));
     normalizeFigureRoot(figure, hip, run.time());
-    computeSignature(i, figure, run.time());
+    return true;
+}
+
+// What the figure measures from two fixed poses, each after another pose: the print a cached
+// signature must have been measured with.
+QByteArray figurePrint(ScanRun &run)
+{
+    std::array<float, 3 * kSignatureBoneCount> first{}, second{};
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        first[k] = float(int(k % 7) * 9 - 25);
+        second[k] = float(40 - int(k % 5) * 17);
+    }
+    // The first pose only takes the place of whatever pose came before.
+    if (!poseSignatureBones(run, first))
+        return QByteArrayLiteral("no hip");
+    QByteArray print;
+    for (const auto *probe : {&second, &first}) {
+        poseSignatureBones(run, *probe);
+        for (const DzQuat &q : poseSignature(run.figure(), run.time()))
+            for (double v : {q.m_x, q.m_y, q.m_z, q.m_w})
+                print.append(reinterpret_cast<const char *>(&v), sizeof v);
+    }
+    return print;
+}
+
+// Gives entry i its signature: measured on the figure from the preset's rotations, or taken
+// from the last scan when its file is unchanged and the figure measures as it did then. The
+// scan's first measurement is always made, as it is the one that starts from the user's pose.
+void measurePose(ScanRun &run, int i, int n, bool first)
+{
+    if (!run.figure())
+        return;
+    ScanCacheRecord &r = run.record(i);
+    if (!first && r.measured && run.previousSignaturesHold) {
+        entry(i).signature = r.signature;
+        entry(i).signatureValid = true;
+    } else {
+        if (!poseSignatureBones(run, r.facts.rotations))
+            return;
+        computeSignature(i, run.figure(), run.time());
+        if (!first) {
+            r.measured = true;
+            r.signature = entry(i).signature;
+            run.carried[std::size_t(run.recordOf[std::size_t(i)])] = 0;
+        }
+    }
     run.report(QStringLiteral("Indexing poses"), i, n);
 }
 
+// The own values at t of every float property of the figure node and of the nodes below it.
+std::vector<std::pair<QPointer<DzFloatProperty>, float>> ownValues(DzSkeleton *figure, DzTime t)
+{
+    std::vector<std::pair<QPointer<DzFloatProperty>, float>> values;
+    if (!figure)
+        return values;
+    QList<DzNode *> nodes = figure->getNodeChildren(true);
+    nodes.prepend(figure);
+    for (DzNode *node : nodes)
+        for (int i = 0; i < node->getNumProperties(); ++i)
+            if (auto *p = qobject_cast<DzFloatProperty *>(node->getProperty(i)))
+                values.emplace_back(p, p->getValue(t));
+    return values;
+}
+
+// Measures every entry still to be kept; those the duplicate pass discarded go in the clean-up.
 void measureAll(ScanRun &run)
 {
+    // Measuring poses the figure hundreds of times with the undo stack locked, so nothing of it is
+    // recorded; the figure then gets back, still unrecorded, exactly what it had before, and the
+    // scan's one undo step (the resets around the measuring) gives the user's pose back exactly.
+    const std::vector<std::pair<QPointer<DzFloatProperty>, float>> before = ownValues(run.figure(), run.time());
     if (dzUndoStack)
         dzUndoStack->lock();
     const int n = finderState().indexCount;
-    for (int i = 0; i < n; ++i) {
-        if (isIndexedKind(entry(i).kind))
-            measurePose(run, i, n);
-        if (run.checkCancel())
-            break;
+    bool first = true;
+    for (int i = 0; i < n && !run.cancelled(); ++i) {
+        if (!isIndexedKind(entry(i).kind) || entry(i).key == 0)
+            continue;
+        measurePose(run, i, n, first);
+        if (first && run.figure()) {
+            run.next.figurePrint = figurePrint(run);
+            run.previousSignaturesHold = run.next.figurePrint == run.previous.figurePrint;
+        }
+        first = false;
+        run.checkCancel();
     }
+    if (first && run.figure() && !run.cancelled())
+        run.next.figurePrint = figurePrint(run);
+    for (const auto &value : before)
+        if (value.first && value.first->getValue(run.time()) != value.second)
+            value.first->setValue(run.time(), value.second);
     if (dzUndoStack)
         dzUndoStack->unlock();
+    // Signatures carried over from a figure that measures otherwise are of no further use.
+    if (!run.previousSignaturesHold) {
+        for (std::size_t k = 0; k < run.next.records.size(); ++k)
+            run.next.records[k].measured = run.next.records[k].measured && !run.carried[k];
+    }
 }
 
-bool similarPoses(int i, int j)
+KeptPoses keptKeys(std::unordered_set<qint32> &keys)
 {
-    const PoseIndexEntry &a = entry(i), &b = entry(j);
-    if (a.kind != b.kind)
-        return false;
-    for (int k = 0; k < kSignatureSlots; ++k)
-        if (poseSimilarity(b.signature[std::size_t(k)], a.signature[std::size_t(k)], kSimilarTolerance) < 0)
+    return {[&keys](int i) { return keys.count(entry(i).key) > 0; }, [&keys](int i) { keys.insert(entry(i).key); }};
+}
+
+// A pose and its mirror image: the y and z components of every slot of one, negated, lie near
+// those of the other's opposite slot.
+KeptPoses keptMirrorImages(BoxIndex &kept)
+{
+    static constexpr int kMirrorSlot[kSignatureSlots] = {0, 1, 3, 2, 5, 4, 7, 6, 9, 8};
+    return {
+        [&kept](int i) {
+            float centre[2 * kSignatureSlots];
+            for (int s = 0; s < kSignatureSlots; ++s) {
+                centre[2 * s] = -float(entry(i).signature[std::size_t(s)].m_y);
+                centre[2 * s + 1] = -float(entry(i).signature[std::size_t(s)].m_z);
+            }
+            return kept.anyNear(centre, kMirrorTolerance + kBoxSlack, [i](int j) { return isMirrorPair(i, j); });
+        },
+        [&kept](int j) {
+            float point[2 * kSignatureSlots];
+            for (int s = 0; s < kSignatureSlots; ++s) {
+                point[2 * s] = float(entry(j).signature[std::size_t(kMirrorSlot[s])].m_y);
+                point[2 * s + 1] = float(entry(j).signature[std::size_t(kMirrorSlot[s])].m_z);
+            }
+            kept.insert(j, point);
+        },
+    };
+}
+
+// The rotated Y and Z axes of every signature slot: two poses are similar only where each lies
+// within the tolerance of the other's.
+using SignatureAxes = std::array<DzVec3, 2 * kSignatureSlots>;
+
+SignatureAxes axesOf(int i)
+{
+    SignatureAxes axes;
+    for (int k = 0; k < kSignatureSlots; ++k) {
+        axes[std::size_t(2 * k)] = entry(i).signature[std::size_t(k)].multVec(DzVec3(0, 1, 0));
+        axes[std::size_t(2 * k + 1)] = entry(i).signature[std::size_t(k)].multVec(DzVec3(0, 0, 1));
+    }
+    return axes;
+}
+
+struct SimilarityIndex {
+    std::map<qint32, BoxIndex> byKind;
+    std::unordered_map<int, SignatureAxes> axes;
+};
+
+bool similarAxes(const SignatureAxes &a, const SignatureAxes &b)
+{
+    for (int k = 0; k < kSignatureSlots; ++k) {
+        if (poseSimilarityOfAxes(b[std::size_t(2 * k)], b[std::size_t(2 * k + 1)], a[std::size_t(2 * k)],
+                                 a[std::size_t(2 * k + 1)], kSimilarTolerance) < 0)
             return false;
+    }
     return true;
+}
+
+void coordinatesOf(const SignatureAxes &axes, float *out)
+{
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+        out[3 * a] = float(axes[a].m_x);
+        out[3 * a + 1] = float(axes[a].m_y);
+        out[3 * a + 2] = float(axes[a].m_z);
+    }
+}
+
+constexpr int kSimilarityDimensions = 3 * 2 * kSignatureSlots;
+
+KeptPoses keptSimilarPoses(SimilarityIndex &kept)
+{
+    return {
+        [&kept](int i) {
+            const auto tree = kept.byKind.find(entry(i).kind);
+            if (tree == kept.byKind.end())
+                return false;
+            const SignatureAxes a = axesOf(i);
+            float centre[kSimilarityDimensions];
+            coordinatesOf(a, centre);
+            return tree->second.anyNear(centre, kSimilarTolerance + kBoxSlack,
+                                        [&](int j) { return similarAxes(a, kept.axes.at(j)); });
+        },
+        [&kept](int j) {
+            const SignatureAxes a = axesOf(j);
+            float point[kSimilarityDimensions];
+            coordinatesOf(a, point);
+            kept.axes.emplace(j, a);
+            kept.byKind.try_emplace(entry(j).kind, kSimilarityDimensions).first->second.insert(j, point);
+        },
+    };
+}
+
+void timed(qint64 &ns, const std::function<void()> &pass)
+{
+    QElapsedTimer clock;
+    clock.start();
+    pass();
+    ns = clock.nsecsElapsed();
 }
 
 // Every phase after the walk, in order, until one is cancelled.
 void thinIndex(ScanRun &run)
 {
+    std::unordered_set<qint32> keys;
+    BoxIndex mirrors(2 * kSignatureSlots);
+    SimilarityIndex similar;
     const std::vector<std::function<void()>> phases = {
         [&] { identifyAll(run); },
         [&] { compactIndex(run, QStringLiteral("Optimizing pose index (1)"), [](int i) { return isIndexedKind(entry(i).kind); }); },
@@ -243,13 +488,10 @@ void thinIndex(ScanRun &run)
                          && containsAny(p, {"mirror", "noexpression"}));
             });
         },
-        [&] {
-            discardLaterMatches(run, QStringLiteral("Ignoring duplicate poses"),
-                                [](int i, int j) { return entry(i).key == entry(j).key; });
-        },
+        [&] { timed(scanStats().duplicatesNs, [&] { discardLaterMatches(run, QStringLiteral("Ignoring duplicate poses"), keptKeys(keys)); }); },
         [&] { measureAll(run); },
-        [&] { discardLaterMatches(run, QStringLiteral("Skipping mirrored poses"), isMirrorPair); },
-        [&] { discardLaterMatches(run, QStringLiteral("Skipping similar poses"), similarPoses); },
+        [&] { timed(scanStats().mirrorsNs, [&] { discardLaterMatches(run, QStringLiteral("Skipping mirrored poses"), keptMirrorImages(mirrors)); }); },
+        [&] { timed(scanStats().similarNs, [&] { discardLaterMatches(run, QStringLiteral("Skipping similar poses"), keptSimilarPoses(similar)); }); },
         [&] { compactIndex(run, QStringLiteral("Cleaning up"), [](int i) { return entry(i).key != 0; }); },
     };
     for (const auto &phase : phases) {
@@ -278,12 +520,16 @@ ScanOutcome scanPoseLibrary()
     }
     allocateFinderTables();
     FinderState &s = finderState();
+    // The scan resets the figure: one undo step gives the user's pose back.
+    DzUndoStackHold hold;
 
     DzProgress progress(QStringLiteral("Scanning..."), 100, true, true);
     progress.setUseCloseCheckbox(false);
     s.indexCount = 0;
     progress.step(50);
     ScanRun run(figure, progress);
+    run.previous = loadScanCache(finderPaths().scanCacheFile);
+    scanStats() = ScanStats();
 
     clearIndexSlots();
     if (!finderPaths().dataFolder.isEmpty())
@@ -292,11 +538,12 @@ ScanOutcome scanPoseLibrary()
     resetWholePose(figure, run.time());
     tarnwickSettings().browsePosition = 0;
 
-    walkContentDirectories(run);
+    walkAndRead(run);
     if (!run.cancelled())
         thinIndex(run);
 
     resetWholePose(run.figure(), run.time());
+    hold.accept(QStringLiteral("tarnwick_stack"));
     progress.finish();
     invalidateBrowseMatches();  // the index was emptied and rebuilt, also when cancelled
 
@@ -305,9 +552,12 @@ ScanOutcome scanPoseLibrary()
         infoBox(QStringLiteral("Scanning aborted"));
         return ScanOutcome::Cancelled;
     }
-    writePoseIndex();
-    if (pruneRanksToIndex())
-        writeRanks();
+    if (!writePoseIndex())
+        warnNotSaved(finderPaths().poseIndexFile);
+    if (pruneRanksToIndex() && !writeRanks())
+        warnNotSaved(finderPaths().ranksFile);
+    // Only speeds up the next scan: a cache that could not be written costs a full scan then.
+    saveScanCache(finderPaths().dataFolder, finderPaths().scanCacheFile, run.next);
     infoBox(QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount));
     return ScanOutcome::Completed;
 }
@@ -320,6 +570,17 @@ void indexPoseFile(int i, const QString &path, DzSkeleton *figure)
     identifyPose(i);
     computeSignature(i, figure, dzScene ? dzScene->getTime() : 0);
     invalidateBrowseMatches();
+}
+
+ScanStats lastScanStats()
+{
+    return scanStats();
+}
+
+void setScanProgressPace(qint64 (*clock)(), int intervalMs)
+{
+    progressPace().clock = clock ? clock : steadyMilliseconds;
+    progressPace().intervalMs = std::max(0, intervalMs);
 }
 
 void normalizeFigureRoot(DzSkeleton *figure, DzBone *hip, DzTime t)

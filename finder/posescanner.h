@@ -23,13 +23,28 @@ enum class ScanOutcome {
 // Without content directories nothing happens; without a selected Genesis 8 figure an "Error"
 // warning is shown and the index is untouched. Otherwise the reference pose file is deleted, the
 // figure's body limits are released, the browse position becomes 0, and the figure ends fully
-// reset whatever the outcome; the undo stack gets no entries from the posing.
+// reset whatever the outcome, where it stood; all of that is one undo step, which gives the
+// figure back exactly as it was (the posing for the measurements leaves nothing to undo).
 ScanOutcome scanPoseLibrary();
 
 // Sets index entry i's path and identifies it (identifyPose), then takes its signature from the
 // figure as it stands at the scene's current time. The count is not changed. Does nothing for an
 // i outside the allocated index.
 void indexPoseFile(int i, const QString &path, DzSkeleton *figure);
+
+// What the last scan that got past its start did with the files it walked.
+struct ScanStats {
+    int walked = 0;  // .duf files walked
+    int read = 0;    // of them, files read (the others were unchanged since the scan cache was made)
+    // Time spent in the duplicate, mirror and similarity passes.
+    qint64 duplicatesNs = 0, mirrorsNs = 0, similarNs = 0;
+};
+ScanStats lastScanStats();
+
+// The scan brings its progress dialog up to date at most once every intervalMs milliseconds of
+// clock (a monotonic count of milliseconds), whatever the number of files; nullptr restores the
+// steady clock, and the default interval is 250 ms. Tests pass a clock of their own.
+void setScanProgressPace(qint64 (*clock)(), int intervalMs);
 
 // Turns the figure node to the world identity while the hip keeps its world rotation at t.
 // Nothing happens when figure or hip is nullptr.

@@ -6,6 +6,7 @@
 #include <dzskeleton.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarnwick {
 
@@ -21,7 +22,14 @@ float partScore(float distance, float tolerance)
     return score > 1.0f ? 1.0f : (score > 0.0f ? score : 0.0f);
 }
 
+bool isFiniteAxis(const DzVec3 &v) { return std::isfinite(v.m_x) && std::isfinite(v.m_y) && std::isfinite(v.m_z); }
+
 } // namespace
+
+bool isFiniteRotation(const DzQuat &q)
+{
+    return std::isfinite(q.m_x) && std::isfinite(q.m_y) && std::isfinite(q.m_z) && std::isfinite(q.m_w);
+}
 
 std::array<DzQuat, kSignatureSlots> poseSignature(const DzSkeleton *figure, DzTime t)
 {
@@ -52,6 +60,8 @@ void computeSignature(int i, const DzSkeleton *figure, DzTime t)
 
 float poseSimilarityOfAxes(const DzVec3 &aY, const DzVec3 &aZ, const DzVec3 &bY, const DzVec3 &bZ, float tolerance)
 {
+    if (!isFiniteAxis(aY) || !isFiniteAxis(aZ) || !isFiniteAxis(bY) || !isFiniteAxis(bZ))
+        return kNoSimilarity;
     const float scoreY = partScore(float((aY - bY).length()), tolerance);
     const float scoreZ = partScore(float((aZ - bZ).length()), tolerance);
     if (tolerance <= 2.0f && (scoreY <= 0.001f || scoreZ <= 0.001f))
@@ -61,6 +71,8 @@ float poseSimilarityOfAxes(const DzVec3 &aY, const DzVec3 &aZ, const DzVec3 &bY,
 
 float poseSimilarity(const DzQuat &a, const DzQuat &b, float tolerance)
 {
+    if (!isFiniteRotation(a) || !isFiniteRotation(b))
+        return kNoSimilarity;
     const DzVec3 y(0, 1, 0), z(0, 0, 1);
     return poseSimilarityOfAxes(a.multVec(y), a.multVec(z), b.multVec(y), b.multVec(z), tolerance);
 }

@@ -1,16 +1,14 @@
 #include "maintenance/updatecheck.h"
 
+#include "maintenance/httpget.h"
+#include "presets/safewrite.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSaveFile>
-#include <QTimer>
 
 namespace tarnwick {
 
@@ -56,43 +54,18 @@ bool fetchUpdatePicture(const QUrl &address, const QString &pictureFile, int wai
     if (!QCoreApplication::instance() || !address.isValid() || address.scheme() != QLatin1String("http")
         || pictureFile.isEmpty())
         return false;
-    QNetworkAccessManager manager;  // deletes whatever reply is left when the check ends
-    QNetworkRequest request(address);
-    request.setRawHeader("User-Agent", "Mozilla Firefox");
-    QNetworkReply *reply = manager.get(request);
-
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    // An answer that grows past any banner is cut off at once rather than buffered.
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxUpdatePictureBytes || total > kMaxUpdatePictureBytes)
-            reply->abort();
-    });
-    timer.start(waitMs);
-    if (!reply->isFinished())
-        loop.exec();
-
-    if (!timer.isActive()) {
-        QObject::disconnect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        reply->abort();
+    const HttpAnswer answer = httpGet(address, "Mozilla Firefox", waitMs, kMaxUpdatePictureBytes);
+    // No network, no answer in time or an HTTP error say nothing about the news: the picture of
+    // an earlier check stays.
+    if (answer.status != 200 || (!answer.complete && !answer.tooLarge) || (answer.complete && answer.body.isEmpty()))
         return false;
-    }
-    timer.stop();
-    if (reply->error() != QNetworkReply::NoError
-        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
-        return false;
-    const QByteArray data = reply->read(qint64(kMaxUpdatePictureBytes) + 1);
-    if (!isUpdatePicture(data))
-        return false;
-    QSaveFile file(pictureFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (answer.complete && isUpdatePicture(answer.body))
+        return writeFileSafely(pictureFile, answer.body);
+    // The site answered with something that is not a banner (a page saying there is no news):
+    // the banner of an earlier check is withdrawn.
+    if (QFile::exists(pictureFile) && !QFile::remove(pictureFile))
+        qWarning("tarnwick: could not remove the withdrawn update picture %s", qPrintable(pictureFile));
+    return false;
 }
 
 } // namespace tarnwick

@@ -28,11 +28,13 @@ QUrl updatePictureUrl(const QString &host, const QString &code);
 // at most kMaxUpdatePictureSide pixels on each side.
 bool isUpdatePicture(const QByteArray &data);
 
-// Sends a GET for address (User-Agent "Mozilla Firefox") and waits at most waitMs. When the answer
-// arrives in time, without error, with HTTP status 200 and passes isUpdatePicture, replaces
-// pictureFile with it as a whole and returns true. Otherwise (no network, refused, an HTTP error,
-// an empty, oversized or undecodable answer, a time-out, an invalid address, no application)
-// nothing is written and an older picture file stays.
+// Sends a GET for address (User-Agent "Mozilla Firefox") and waits at most waitMs for the whole
+// exchange (httpget.h), after which nothing reads on. When the answer arrives in time with HTTP
+// status 200 and passes isUpdatePicture, replaces pictureFile with it as a whole and returns true.
+// A status-200 answer that is not such a picture (a page saying there is no news, an undecodable
+// or oversized one) withdraws the banner: an older picture file is removed. Otherwise (no
+// network, refused, an HTTP error, an empty answer, a time-out, an invalid address, no
+// application) nothing is written and an older picture file stays.
 bool fetchUpdatePicture(const QUrl &address, const QString &pictureFile, int waitMs = kUpdateWaitMs);
 
 } // namespace tarnwick

@@ -8,6 +8,7 @@
 #include "finder/geometrystate.h"
 #include "finder/poseranks.h"
 #include "finder/referencepose.h"
+#include "finder/savewarning.h"
 #include "finder/posescanner.h"
 #include "maintenance/productpatch.h"
 #include "maintenance/updatecheck.h"
@@ -27,6 +28,7 @@
 #include "tools/poselimits.h"
 #include "tools/proporigin.h"
 #include "tools/swappose.h"
+#include "presets/mirroring.h"
 
 #include <dzscene.h>
 #include <dzskeleton.h>
@@ -73,10 +75,17 @@ bool runOptimizePropOrigin(DzNode *node, int originChoice, DzRotationOrder order
     optimizePropOrigin(node, originChoice, order, nudge);
     return true;
 }
+// A mirror whose temporary presets could not be written says so and shows no success.
+bool mirrorReported(bool mirrored)
+{
+    if (!mirrored)
+        warnNotSaved(mirrorSourcePath());
+    return mirrored;
+}
+
 bool runSwapPose(DzSkeleton *figure, int button, DzTime t)
 {
-    swapPose(figure, button, t);
-    return true;
+    return mirrorReported(swapPose(figure, button, t));
 }
 bool runMirrorRootNode(DzNode *node)
 {
@@ -85,8 +94,7 @@ bool runMirrorRootNode(DzNode *node)
 }
 bool runSymmetrizePose(DzSkeleton *figure, int button, DzTime t)
 {
-    symmetrizePose(figure, button, t);
-    return true;
+    return mirrorReported(symmetrizePose(figure, button, t));
 }
 bool runClampBodyLimits(bool on, bool save)
 {
@@ -109,9 +117,9 @@ bool runBakePose(DzSkeleton *figure, int button, DzTime t)
     return true;
 }
 
-bool runPatchProducts(bool &patched)
+bool runPatchProducts(bool &patched, int &unwritten)
 {
-    patched = patchProducts();
+    patched = patchProducts(&unwritten);
     return true;
 }
 
@@ -142,7 +150,8 @@ bool runLeaveBrowsePage()
     // Leaving the browse page needs nothing beyond the pane's own files and the ranks writer.
     leaveBrowsePage();
     const DataFilePaths &f = paneState().files;
-    writeSettingsFile(f.folder, f.settings);
+    if (!writeSettingsFile(f.folder, f.settings))
+        warnNotSaved(f.settings);
     return true;
 }
 
@@ -151,6 +160,17 @@ bool runBrowseStep(int step, bool skipProduct)
     browseStep(step, skipProduct);
     return true;
 }
+bool runBrowseTo(int position)
+{
+    BrowseState &b = browseState();
+    if (b.currentCategory < 0)
+        return true;
+    // A press on the pane ends the reference pose's showing before anything else.
+    b.referencePoseShown = false;
+    browseStepTo(position);
+    return true;
+}
+bool runRankPose(int position, int rank) { return rankPose(position, rank); }
 
 bool runCyclePoseRank()
 {

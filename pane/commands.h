@@ -32,8 +32,9 @@ bool runClampFaceLimits(bool on, bool save);
 bool runLimitBoneTranslations(DzSkeleton *figure, int button);
 bool runBakePose(DzSkeleton *figure, int button, DzTime t);
 
-// Installed-product patching: whether it ran, and whether anything was patched.
-bool runPatchProducts(bool &patched);
+// Installed-product patching: whether it ran, whether anything was patched, and how many of the
+// files found could not be written.
+bool runPatchProducts(bool &patched, int &unwritten);
 
 // Pose Finder.
 bool runScanPoseLibrary();
@@ -43,6 +44,13 @@ bool runEnterCategory(int category);
 bool runLeaveBrowsePage();
 // A press on Previous or Next, as one undo step (browseStep).
 bool runBrowseStep(int step, bool skipProduct);
+// A press on a pose of the pose sheet: browses straight to index position as a press on Previous
+// or Next would step to it (the reference pose no longer shown, browseStepTo); nothing while no
+// category is open.
+bool runBrowseTo(int position);
+// Ranks the pose at index position 0 Unranked, 1 Favorite or 2 Hidden; false when it cannot be
+// ranked (a custom library pose, a position outside the index).
+bool runRankPose(int position, int rank);
 bool runCyclePoseRank();
 bool runBrowseToProductFolder();
 bool runToggleIncludeFemale();

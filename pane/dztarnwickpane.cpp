@@ -33,6 +33,7 @@ DzTarnwickPane::DzTarnwickPane() : DzPane(QStringLiteral("Tarnwick"))
     installEventFilter(this);
 
     setUpDataFiles(dzApp ? dzApp->getDataFolderPath() : QString(), dzApp ? dzApp->getTempPath() : QString());
+    removeLeftovers();
     handleCrashMarker();
     setCrashMarker();
     paneState().docked = readDockedFlag();

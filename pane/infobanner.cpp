@@ -1,5 +1,7 @@
 #include "pane/infobanner.h"
 
+#include "presets/regularfile.h"
+
 #include <dzapp.h>
 
 #include <QFile>
@@ -58,8 +60,14 @@ bool loadInfoBanner(QImage &picture)
     const QString path = infoBannerFile();
     if (path.isEmpty() || !QFile::exists(path))
         return false;
-    // A banner is a header-sized picture; anything far larger is not one and is not decoded.
-    QImageReader reader(path);
+    // A banner is a header-sized picture; anything far larger is not one and is not decoded, and
+    // only a regular file is read (a FIFO in the temporary folder would hold the painter).
+    QFile file;
+    if (!openRegularFile(file, path)) {
+        QFile::remove(path);
+        return false;
+    }
+    QImageReader reader(&file);
     const QSize size = reader.size();
     QImage loaded;
     if (size.isValid() && size.width() <= kMaxBannerSide && size.height() <= kMaxBannerSide && reader.read(&loaded)

@@ -8,6 +8,7 @@
 #include "pane/panestate.h"
 #include "pane/pictures.h"
 #include "pane/settingsfile.h"
+#include "presets/safewrite.h"
 #include "finder/tarnwicksettings.h"
 
 #include <dzaction.h>
@@ -16,8 +17,12 @@
 #include <dzappsettings.h>
 #include <dzmainwindow.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+
+#include <cstdio>
 
 namespace tarnwick {
 
@@ -30,6 +35,13 @@ DzActionMgr *actionMgr()
 {
     DzMainWindow *main = dzApp ? dzApp->getInterface() : nullptr;
     return main ? main->getActionMgr() : nullptr;
+}
+
+// Whether anything (a file, a link, a FIFO) is at path.
+bool somethingAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && (info.exists() || info.isSymLink());
 }
 
 } // namespace
@@ -68,12 +80,34 @@ bool handleCrashMarker()
                                         "remove the Tarnwick.dll file from the 'plugins' folder\n"
                                         "in the main Daz Studio folder installation directory"),
                          QMessageBox::Ok);
+    // The next start begins from defaults and an empty index, but the user's favorites and
+    // settings are moved aside rather than deleted, so they can be brought back.
     const DataFilePaths &f = paneState().files;
-    for (const QString &path : {f.settings, f.ranks, f.poseIndex}) {
-        if (!path.isEmpty())
-            QFile::remove(path);
-    }
+    for (const QString &path : {f.settings, f.ranks, f.poseIndex})
+        moveAside(path, kCrashedSuffix);
     return true;
+}
+
+bool moveAside(const QString &path, const char *suffix)
+{
+    if (!somethingAt(path))
+        return false;
+    const QString aside = path + QLatin1String(suffix);
+    // rename() replaces an older copy in one step; a failure leaves both names as they were.
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0)
+        return true;
+    qWarning("tarnwick: could not move %s aside to %s", qPrintable(QDir::toNativeSeparators(path)),
+             qPrintable(QDir::toNativeSeparators(aside)));
+    return false;
+}
+
+void removeLeftovers()
+{
+    const DataFilePaths &f = paneState().files;
+    removeLeftoverTemporaries(f.folder);
+    removeLeftoverTemporaries(f.customFolder);
+    if (dzApp)
+        removeLeftoverTemporaries(dzApp->getTempPath());
 }
 
 void setPaneActionIcon()
@@ -83,10 +117,8 @@ void setPaneActionIcon()
     if (!action || dzApp->getTempPath().isEmpty())
         return;
     const QString path = dzApp->getTempPath() + QStringLiteral("/icon.png");
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(pluginIconPng());
-    file.close();
+    // An icon file cut short by a full disk would show as a broken picture: the old one stays.
+    writeFileSafely(path, pluginIconPng());
     action->setIcon(path);
 }
 
@@ -99,8 +131,13 @@ void enableAboutAction()
 
 void readDataFiles()
 {
-    readSettingsFile(paneState().files.settings);
-    loadRanks();
+    // A settings or ranks file that is there but cannot be read whole (cut short, another
+    // version, absurd counts) is kept under another name: the destructor writes a fresh one.
+    const DataFilePaths &f = paneState().files;
+    if (!readSettingsFile(f.settings))
+        moveAside(f.settings, kUnreadSuffix);
+    if (!loadRanks())
+        moveAside(f.ranks, kUnreadSuffix);
     loadPoseIndex();
     validateBrowsePosition();
 }

@@ -17,9 +17,23 @@ void resetModuleState();
 // marker), then the one-time rename of older untagged file names.
 void setUpDataFiles(const QString &hostDataFolder, const QString &hostTempPath);
 
-// Step 6: when the crash marker holds 77, warns that the last start crashed and deletes the
-// settings, ranks and pose index files (not the marker). True when it warned.
+// Suffixes of data files moved aside: after a crash, and when a file could not be read.
+constexpr char kCrashedSuffix[] = ".crashed";
+constexpr char kUnreadSuffix[] = ".unread";
+
+// Step 6: when the crash marker holds 77, warns that the last start crashed and moves the
+// settings, ranks and pose index files aside (moveAside with kCrashedSuffix; not the marker), so
+// the next start begins from defaults while the user's favorites can be brought back. True when
+// it warned.
 bool handleCrashMarker();
+
+// Renames whatever is at path to path + suffix, replacing an older file of that name; false (and
+// a line in the log when the rename failed) when nothing is at path or it cannot be renamed.
+bool moveAside(const QString &path, const char *suffix);
+
+// Removes the temporaries of writes that were killed (presets/safewrite.h) from the plug-in data
+// folder, the custom pose folder and the host's temporary folder; nothing else is touched.
+void removeLeftovers();
 
 // Step 14: writes the plug-in icon to tempPath + "/icon.png" and gives it to the pane action
 // "DzTarnwickPaneAction"; nothing without a main window, that action or a temporary folder.
@@ -28,7 +42,9 @@ void setPaneActionIcon();
 void enableAboutAction();
 
 // Steps 21 and 22: the settings file, then the ranks and the pose index files, then the check of
-// the stored browse position against the index just read.
+// the stored browse position against the index just read. A settings or ranks file that is there
+// but cannot be read whole is moved aside with kUnreadSuffix, so the fresh one written later never
+// replaces it.
 void readDataFiles();
 
 // The destructor's saving: the settings file, then the ranks file.

@@ -1,5 +1,6 @@
 #include "pane/presscommands.h"
 
+#include "finder/savewarning.h"
 #include "finder/tarnwicksettings.h"
 #include "pane/commands.h"
 #include "pane/hover.h"
@@ -218,8 +219,16 @@ PressEnd pressPatchProducts(const Press &)
                                  "it is patched, you will need to install it again. Proceed?")))
         return PressEnd::Hover;
     bool patched = false;
-    if (!runPatchProducts(patched))
+    int unwritten = 0;
+    if (!runPatchProducts(patched, unwritten))
         return PressEnd::Hover;
+    if (unwritten > 0)
+        QMessageBox::warning(dialogParent(), QStringLiteral("Error"),
+                             QStringLiteral("%1 installed product file(s) could not be patched.\n"
+                                            "The disk may be full or the files may not be writable;\n"
+                                            "those files keep what they held before.")
+                                 .arg(unwritten),
+                             QMessageBox::Ok);
     if (patched) {
         showMessage(framed("Products patching succeessful!"));
         QMessageBox::information(dialogParent(), QStringLiteral("Success"),
@@ -263,7 +272,9 @@ PressEnd pressPluginSettings(const Press &)
     s.allowBoneTranslations = flags[2];
     s.ignorePosePairProducts = flags[3];
     s.doNotNotifyUpdates = flags[4];
-    writeSettingsFile(paneState().files.folder, paneState().files.settings);
+    const DataFilePaths &f = paneState().files;
+    if (!writeSettingsFile(f.folder, f.settings))
+        warnNotSaved(f.settings);
     enableAboutAction();
     repaintPane();
     return PressEnd::ClearText;

@@ -3,6 +3,7 @@
 #include "finder/datafile.h"
 #include "finder/finderstate.h"
 #include "finder/poseranks.h"
+#include "presets/regularfile.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -91,8 +92,8 @@ bool readSettingsFile(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return false;
     return readSettingsFrom(file, tarnwickSettings());
 }

@@ -6,6 +6,6 @@
 
 // The SDK version the plug-in is built against: 4.5.0.100.
 DZ_PLUGIN_ENTRY DzVersion getSDKVersion();
-// The plug-in definition (name, author, version, description, the three class factories); it
+// The plug-in definition (name, author, version, description, the class factories); it
 // lives from library load to unload.
 DZ_PLUGIN_ENTRY DzPlugin *getPluginDefinition();

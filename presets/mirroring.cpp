@@ -7,6 +7,8 @@
 #include "presets/presetsegments.h"
 #include "presets/presetstate.h"
 #include "presets/presetwriter.h"
+#include "presets/regularfile.h"
+#include "presets/safewrite.h"
 
 #include <dzbone.h>
 #include <dzscene.h>
@@ -74,8 +76,8 @@ int matchSlot(const QString &entryName, const QString &boneName, int slot, Mirro
 
 bool endsLikeAPreset(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < kPresetEnd.size())
+    QFile file;
+    if (!openRegularFile(file, path) || file.size() < kPresetEnd.size())
         return false;
     file.seek(file.size() - kPresetEnd.size());
     return file.read(kPresetEnd.size()) == kPresetEnd;
@@ -135,68 +137,68 @@ int mirrorSourceSlot(const QString &entryName, const DzSkeleton *figure, bool in
 bool mirrorPresetFile(const QString &input, const QString &output, const DzSkeleton *figure,
                       const MirrorOptions &options, BoneFlags *changed)
 {
-    QFile out(output);
-    const bool outputOpen = out.open(QIODevice::WriteOnly);
-    QFile in(input);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (!openRegularFile(in, input))
         return false;
-    bool written = outputOpen;
-    auto put = [&out, &written](const QByteArray &line) {
-        if (written)
-            written = out.write(line) == line.size() && out.write("\n", 1) == 1;
-    };
-
-    // The header, down to the line that opens "animations".
-    QByteArray line;
-    while (readLine(in, line)) {
-        put(line);
-        if (line.contains("animations"))
-            break;
-    }
-    // Four-line entries: "{", the url line, the keys line, "}" (or "},"). A short group at the
-    // end (the closing lines) is copied as it is.
-    const FigureKind kind = currentFigureKind();
-    QByteArray group[4];
-    for (;;) {
-        int n = 0;
-        while (n < 4 && readLine(in, group[n]))
-            ++n;
-        if (n == 4 && takesPart(group[1], figure, options, changed))
-            mirrorEntryLines(group[1], group[2], options.includeFace, kind);
-        for (int i = 0; i < n; ++i)
-            put(group[i]);
-        if (n < 4)
-            break;
-    }
-    if (!outputOpen)
-        return false;
-    out.close();
-    return written && out.error() == QFileDevice::NoError;
+    return writeFileSafely(output, [&](QIODevice &out) {
+        bool written = true;
+        auto put = [&out, &written](const QByteArray &line) {
+            if (written)
+                written = out.write(line) == line.size() && out.write("\n", 1) == 1;
+        };
+        // The header, down to the line that opens "animations".
+        QByteArray line;
+        while (readLine(in, line)) {
+            put(line);
+            if (line.contains("animations"))
+                break;
+        }
+        // Four-line entries: "{", the url line, the keys line, "}" (or "},"). A short group at
+        // the end (the closing lines) is copied as it is.
+        const FigureKind kind = currentFigureKind();
+        QByteArray group[4];
+        for (;;) {
+            int n = 0;
+            while (n < 4 && readLine(in, group[n]))
+                ++n;
+            if (n == 4 && takesPart(group[1], figure, options, changed))
+                mirrorEntryLines(group[1], group[2], options.includeFace, kind);
+            for (int i = 0; i < n; ++i)
+                put(group[i]);
+            if (n < 4)
+                break;
+        }
+        return written && in.error() == QFileDevice::NoError;
+    });
 }
 
-void applyMirroredPose(DzSkeleton *figure, const MirrorOptions &options, BoneFlags *changed)
+bool applyMirroredPose(DzSkeleton *figure, const MirrorOptions &options, BoneFlags *changed)
 {
     if (!figure || !dzScene || figureOf(dzScene->getPrimarySelection()) != figure)
-        return;
+        return true;  // nothing to mirror here, and nothing failed
     const QString source = mirrorSourcePath();
     const QString result = mirrorResultPath();
     // Files left by a mirror that failed must never be applied in place of this pose.
     QFile::remove(source);
     QFile::remove(result);
     if (QFile::exists(source) || QFile::exists(result))
-        return;
-    writePosePreset(source, 0, false);
-    if (!mirrorPresetFile(source, result, figure, options, changed) || !endsLikeAPreset(result))
-        return;
+        return false;
+    if (!writePosePreset(source, 0, false) || !mirrorPresetFile(source, result, figure, options, changed)
+        || !endsLikeAPreset(result)) {
+        QFile::remove(source);
+        return false;
+    }
     const PoseLockSwitch poseLocks = options.lockParts ? presetState().poseLocks : nullptr;
     if (poseLocks)
         poseLocks(figure, true);
-    if (applyPosePreset(result, false)) {
+    const bool applied = applyPosePreset(result, false);
+    if (applied) {
         QFile::remove(source);
         QFile::remove(result);
     }
     if (poseLocks)
         poseLocks(figure, false);
+    return applied;
 }
 
 } // namespace tarnwick

@@ -56,17 +56,19 @@ int mirrorSourceSlot(const QString &entryName, const DzSkeleton *figure, bool in
 // (always with wholeFigure; else by mirrorSourceSlot, face entries only with includeFace). For a
 // bone entry that takes part and is not paired, the flag of its own slot is set in changed (when
 // changed is not nullptr; flags are never cleared). lockParts is ignored. Lines that do not form
-// an entry are copied unchanged, each followed by one LF. When input cannot be opened, output is
-// left empty; when output cannot be opened, nothing is written. Returns whether output was
-// written completely.
+// an entry are copied unchanged, each followed by one LF. output is written whole or not at all
+// (writeFileSafely, presets/safewrite.h): when input cannot be read or output cannot be written,
+// an earlier output stays as it was. Returns whether output was written completely.
 bool mirrorPresetFile(const QString &input, const QString &output, const DzSkeleton *figure,
                       const MirrorOptions &options, BoneFlags *changed = nullptr);
 
 // Gives figure the mirror image of its own pose, in whole or for the selected parts, through the
-// two temporary presets (deleted once applied, left in place when the mirror could not be
+// two temporary presets (deleted once applied; the result is left in place when it could not be
 // applied). figure must be the figure of the scene's primary selection, which the writer and the
 // applier work on; for any other figure nothing is done. Flags of the bones placed by the mirror
-// are set in changed, as in mirrorPresetFile.
-void applyMirroredPose(DzSkeleton *figure, const MirrorOptions &options, BoneFlags *changed = nullptr);
+// are set in changed, as in mirrorPresetFile. True when the mirror was applied or there was
+// nothing to do; false, with the pose unchanged, when a temporary preset could not be written (a
+// full disk) or the mirror could not be applied.
+bool applyMirroredPose(DzSkeleton *figure, const MirrorOptions &options, BoneFlags *changed = nullptr);
 
 } // namespace tarnwick

@@ -6,6 +6,7 @@
 #include "presets/presetloader.h"
 #include "presets/presetsegments.h"
 #include "presets/presetstate.h"
+#include "presets/presetvalues.h"
 
 #include <dzbone.h>
 #include <dzfloatproperty.h>
@@ -57,6 +58,7 @@ int applyPresetText(DzSkeleton *figure, const QByteArray &text, DzTime t)
     int applied = 0;
     int pos = 0;
     PresetSegment segment;
+    PresetValueReader values(text);
     for (int n = 0; n < kMaxPresetSegments && nextPresetSegment(text, pos, segment); ++n) {
         const ChannelCode code = channelOfSegment(segment.text);
         if (code == ChannelCode::None)
@@ -64,7 +66,7 @@ int applyPresetText(DzSkeleton *figure, const QByteArray &text, DzTime t)
         DzFloatProperty *channel = channelOf(figure, code, nodeNameOfSegment(segment.text));
         if (!channel)
             continue;
-        channel->setValue(t, float(valueOfEntry(text, segment)));
+        channel->setValue(t, float(values.valueOfEntry(segment)));
         ++applied;
     }
     return applied;

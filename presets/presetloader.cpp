@@ -1,6 +1,7 @@
 #include "presets/presetloader.h"
 
 #include "presets/presetstate.h"
+#include "presets/regularfile.h"
 
 #include <dzgzio.h>
 
@@ -34,31 +35,51 @@ qint64 readInto(QIODevice &device, char *data, qint64 limit)
 
 } // namespace
 
-int loadPresetBytes(const QString &path, int limit)
+int loadPresetBytesInto(const QString &path, char *data, int firstLimit, int limit,
+                        const std::function<bool(const char *, int)> &more)
 {
     limit = std::clamp(limit, 0, kPresetBufferSize);
-    if (limit == 0)
+    firstLimit = std::clamp(firstLimit, 0, limit);
+    if (firstLimit == 0)
         return 0;
-    char *data = presetBuffer().data();
-    QFile file(path);
+    // The rest of the stream, read only when the first bytes were wanted.
+    auto rest = [&](QIODevice &device, qint64 count) {
+        if (count >= firstLimit && count < limit && more && more(data, int(count)))
+            count += std::max<qint64>(0, readInto(device, data + count, limit - count));
+        return count;
+    };
+    // Opened once and checked on the opened file: a FIFO or device behind the name would
+    // never end a read.
+    QFile file;
+    if (!openRegularFile(file, path))
+        return 0;
     qint64 count = 0;
     {
         DzGzIO gzip(&file, kGzipLevel, kGzipBuffer);
         if (gzip.open(QIODevice::ReadOnly)) {
-            count = readInto(gzip, data, limit);
+            count = readInto(gzip, data, firstLimit);
+            if (count > 0)
+                count = rest(gzip, count);
             gzip.close();
         }
     }
     if (count <= 0) {
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.seek(0))
             return 0;
-        count = readInto(file, data, limit);
-        file.close();
+        count = readInto(file, data, firstLimit);
+        if (count > 0)
+            count = rest(file, count);
         if (count <= 0)
             return int(count);
     }
     data[count - 1] = '\0';
     return int(count);
+}
+
+int loadPresetBytes(const QString &path, int limit)
+{
+    limit = std::clamp(limit, 0, kPresetBufferSize);
+    return loadPresetBytesInto(path, presetBuffer().data(), limit, limit, nullptr);
 }
 
 void setPresetTextFromBuffer(int count)

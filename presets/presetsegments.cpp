@@ -2,8 +2,10 @@
 
 #include "figure/figuredetect.h"
 #include "figure/nametests.h"
+#include "presets/presetvalues.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace tarnwick {
 
@@ -14,18 +16,7 @@ const QByteArray kKeysKey = QByteArrayLiteral("\"keys\"");
 
 bool contains(const QByteArray &text, const char *part)
 {
-    return text.indexOf(part) >= 0;
-}
-
-// text[begin, end) as a number, blanks around it ignored; 0 when it is no number or does not
-// fit a single-precision channel.
-double parseNumber(const QByteArray &text, int begin, int end)
-{
-    bool ok = false;
-    const double value = text.mid(begin, end - begin).trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || !std::isfinite(float(value)))
-        return 0.0;
-    return value;
+    return findInText(text, QByteArray::fromRawData(part, int(std::strlen(part)))) >= 0;
 }
 
 // The number that follows the comma at index comma of text: it ends at the next "," or "]",
@@ -34,30 +25,24 @@ double numberAfterComma(const QByteArray &text, int comma, int end)
 {
     if (comma < 0 || comma >= end)
         return 0.0;
-    const int close = text.indexOf(']', comma + 1);
+    const int close = findInText(text, ']', comma + 1);
     if (close < 0 || close >= end)
         return 0.0;
-    int stop = text.indexOf(',', comma + 1);
+    int stop = findInText(text, ',', comma + 1);
     if (stop < 0 || stop > close)
         stop = close;
-    return parseNumber(text, comma + 1, stop);
+    return numberInText(text, comma + 1, stop);
 }
 
 // Where the entry's "keys" key lies in text[from, end) when it comes before the entry closes;
 // -1 when it is missing or the entry closes ("}") first.
 int keysBeforeClose(const QByteArray &text, int from, int end)
 {
-    const int keys = text.indexOf(kKeysKey, from);
+    const int keys = findInText(text, kKeysKey, from);
     if (keys < 0 || keys >= end)
         return -1;
-    const int close = text.indexOf('}', from);
+    const int close = findInText(text, '}', from);
     return close >= 0 && close < keys ? -1 : keys;
-}
-
-bool closesBeforeKeys(const QByteArray &text, int from, int end)
-{
-    const int close = text.indexOf('}', from);
-    return close >= 0 && close < end && keysBeforeClose(text, from, end) < 0;
 }
 
 // The first key of an entry read forwards from its address at text[from], as valueOfSegment.
@@ -65,26 +50,65 @@ double forwardValue(const QByteArray &text, int from, int end)
 {
     const int keys = keysBeforeClose(text, from, end);
     if (keys >= 0)
-        return numberAfterComma(text, text.indexOf(',', keys), end);
-    const int first = text.indexOf(',', from);
+        return numberAfterComma(text, findInText(text, ',', keys), end);
+    const int first = findInText(text, ',', from);
     if (first < 0 || first >= end)
         return 0.0;
-    return numberAfterComma(text, text.indexOf(',', first + 1), end);
+    return numberAfterComma(text, findInText(text, ',', first + 1), end);
 }
 
-// The first key of an entry that names "keys" before its address at text[address].
-double backwardValue(const QByteArray &text, int address)
+// How often a byte occurs in a preset text, roughly, as a rank: the higher the commoner.
+int commonness(char c)
 {
-    const int open = text.lastIndexOf('{', address);
-    if (open < 0)
-        return 0.0;
-    const int keys = text.indexOf(kKeysKey, open);
-    if (keys < 0 || keys >= address)
-        return 0.0;
-    return numberAfterComma(text, text.indexOf(',', keys), address);
+    static const char kCommonFirst[] = " \"e/a:\nltnoirsuv,[]0123456789.-_?#@{}cmdhpkbxyzgfwq";
+    const char *at = static_cast<const char *>(std::memchr(kCommonFirst, c, sizeof kCommonFirst - 1));
+    return at ? int(sizeof kCommonFirst) - int(at - kCommonFirst) : 0;
 }
 
 } // namespace
+
+int findInText(const QByteArray &text, const QByteArray &needle, int from)
+{
+    const int n = text.size(), m = needle.size();
+    if (from < 0 || m == 0 || from > n - m)
+        return m == 0 && from >= 0 && from <= n ? from : -1;
+    // The needle is looked for by the byte of it that preset texts hold least often.
+    int pivot = 0;
+    for (int k = 1; k < m; ++k) {
+        if (commonness(needle.at(k)) < commonness(needle.at(pivot)))
+            pivot = k;
+    }
+    const char *data = text.constData();
+    const char *needleData = needle.constData();
+    const char *last = data + n - m + pivot;  // the last place the pivot byte can be
+    for (const char *p = data + from + pivot; p <= last;) {
+        p = static_cast<const char *>(std::memchr(p, needleData[pivot], size_t(last - p + 1)));
+        if (!p)
+            return -1;
+        const char *start = p - pivot;
+        if (std::memcmp(start, needleData, size_t(m)) == 0)
+            return int(start - data);
+        ++p;
+    }
+    return -1;
+}
+
+int findInText(const QByteArray &text, char c, int from)
+{
+    if (from < 0 || from >= text.size())
+        return -1;
+    const void *p = std::memchr(text.constData() + from, c, size_t(text.size() - from));
+    return p ? int(static_cast<const char *>(p) - text.constData()) : -1;
+}
+
+double numberInText(const QByteArray &text, int begin, int end)
+{
+    bool ok = false;
+    const double value = text.mid(begin, end - begin).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || !std::isfinite(float(value)))
+        return 0.0;
+    return value;
+}
 
 bool isRotation(ChannelCode code)
 {
@@ -115,7 +139,7 @@ ChannelCode channelOfSegment(const QByteArray &segment)
 
 QString nodeNameOfSegment(const QByteArray &segment)
 {
-    const int selection = segment.indexOf("selection");
+    const int selection = findInText(segment, QByteArrayLiteral("selection"));
     if (selection < 0)
         return QString();
     // "selection", one separator ("/" for bones, "#" for controls, ":" for the node itself).
@@ -124,7 +148,7 @@ QString nodeNameOfSegment(const QByteArray &segment)
         return QString();
     if (segment.at(start) == '?')
         return QStringLiteral("root");
-    const int colon = segment.indexOf(':', start);
+    const int colon = findInText(segment, ':', start);
     if (colon < 0)
         return QString();
     return QString::fromLatin1(segment.constData() + start, colon - start);
@@ -144,36 +168,38 @@ bool nextPresetSegment(const QByteArray &text, int &pos, PresetSegment &segment)
 {
     if (pos < 0 || pos >= text.size())
         return false;
-    const int key = text.indexOf(kUrlKey, pos);
+    const char *data = text.constData();
+    const int key = findInText(text, kUrlKey, pos);
     if (key < 0)
         return false;
-    const int close = text.indexOf(']', key + 1);
-    if (close < 0)
+    const void *bracket = std::memchr(data + key + 1, ']', size_t(text.size() - key - 1));
+    if (!bracket)
         return false;
+    const int close = int(static_cast<const char *>(bracket) - data);
     segment.keyPos = key;
     segment.end = close + 1;
-    segment.text = text.mid(key, segment.end - key);
-    if (segment.text.contains('\n'))
-        segment.text.replace('\n', "");
+    // Copied without its line feeds into the segment's own bytes, which keep their capacity.
+    segment.text.resize(segment.end - key);
+    char *out = segment.text.data();
+    int length = 0;
+    for (int i = key; i < segment.end; ++i) {
+        if (data[i] != '\n')
+            out[length++] = data[i];
+    }
+    segment.text.resize(length);
     pos = segment.end;
     return true;
 }
 
 double valueOfEntry(const QByteArray &text, const PresetSegment &segment)
 {
-    if (closesBeforeKeys(segment.text, 0, segment.text.size()))
-        return backwardValue(text, segment.keyPos);
-    return valueOfSegment(segment.text);
+    return PresetValueReader(text).valueOfEntry(segment);
 }
 
 double valueAfterKey(const QByteArray &text, const QByteArray &key)
 {
-    const int at = text.indexOf(key);
-    if (at < 0)
-        return 0.0;
-    if (closesBeforeKeys(text, at, text.size()))
-        return backwardValue(text, at);
-    return forwardValue(text, at, text.size());
+    const int at = findInText(text, key);
+    return at < 0 ? 0.0 : PresetValueReader(text).valueAt(at);
 }
 
 } // namespace tarnwick

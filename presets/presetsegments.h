@@ -43,6 +43,16 @@ QString nodeNameOfSegment(const QByteArray &segment);
 // closing "]" is missing, and when the text is not a number or not finite in single precision.
 double valueOfSegment(const QByteArray &segment);
 
+// text.indexOf(needle, from) for a short needle (memchr on its first byte, then a compare): -1
+// when it does not occur at or after from, or from is outside the text.
+int findInText(const QByteArray &text, const QByteArray &needle, int from = 0);
+// text.indexOf(c, from) through memchr.
+int findInText(const QByteArray &text, char c, int from = 0);
+
+// text[begin, end) (within the text) read as a channel number, blanks around it ignored; 0 when it
+// is not a number or not finite in single precision.
+double numberInText(const QByteArray &text, int begin, int end);
+
 // True when name is one of the 170 bone names (exact), else when it is a control of the current
 // figure kind's table.
 bool isKnownPoseName(const QString &name);

@@ -4,6 +4,7 @@
 #include "figure/figuredetect.h"
 #include "presets/posecontrol.h"
 #include "presets/presetnumber.h"
+#include "presets/safewrite.h"
 
 #include <dzbone.h>
 #include <dzfloatproperty.h>
@@ -125,17 +126,21 @@ QByteArray posePresetText(const DzNode *selection, int kind, DzTime t)
     return out;
 }
 
-void writePosePreset(const QString &path, int kind, bool compressed)
+bool writePosePreset(const QString &path, int kind, bool compressed)
 {
-    QFile file(path);
-    DzGzIO gzip(&file, kGzipLevel, kGzipBuffer);
-    QIODevice *device = compressed ? static_cast<QIODevice *>(&gzip) : &file;
-    if (!device->open(QIODevice::WriteOnly))
-        return;
     const DzNode *selection = dzScene ? dzScene->getPrimarySelection() : nullptr;
     const DzTime t = dzScene ? dzScene->getTime() : 0;
-    device->write(posePresetText(selection, kind, t));
-    device->close();
+    const QByteArray text = posePresetText(selection, kind, t);
+    return writeFileSafely(path, [&](QIODevice &file) {
+        if (!compressed)
+            return file.write(text) == text.size();
+        DzGzIO gzip(&file, kGzipLevel, kGzipBuffer);
+        if (!gzip.open(QIODevice::WriteOnly))
+            return false;
+        const bool written = gzip.write(text) == text.size();
+        gzip.close();  // the trailer: a failure here shows in hasError
+        return written && !gzip.hasError();
+    });
 }
 
 } // namespace tarnwick

@@ -36,8 +36,8 @@ ChannelPath channelPathOf(const QString &propertyName);
 QByteArray posePresetText(const DzNode *selection, int kind, DzTime t);
 
 // Writes the pose of the figure of the scene's primary selection, at the scene's current time,
-// to path (created or truncated), plain or gzip-compressed. When the file cannot be opened
-// nothing is written; a failed or short write is not reported.
-void writePosePreset(const QString &path, int kind, bool compressed);
+// to path, plain or gzip-compressed, whole or not at all (writeFileSafely, presets/safewrite.h).
+// False, with any previous file at path unchanged, when the file cannot be written.
+bool writePosePreset(const QString &path, int kind, bool compressed);
 
 } // namespace tarnwick

@@ -6,8 +6,8 @@
 #   bash scripts/fuzz.sh fuzz_preset_reader
 #   bash scripts/fuzz.sh --build build-mine   # another build folder
 # Inputs that crash land in build-fuzz/findings/<target>/; keep each one as a regression fixture
-# (tests/presets/fixtures/fuzz/, tests/finder/fixtures/index/ or .../ranks/), where the normal
-# tests replay it.
+# (tests/presets/fixtures/fuzz/, tests/finder/fixtures/index/, .../ranks/, .../labels/ or
+# tests/pane/fixtures/settings/), where the normal tests replay it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,11 +19,12 @@ while [ $# -gt 0 ]; do
     --seconds) seconds="$2"; shift 2 ;;
     --seconds=*) seconds="${1#--seconds=}"; shift ;;
     --build) build="$2"; shift 2 ;;
-    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_preset_reader fuzz_index_reader fuzz_ranks_reader)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_preset_reader fuzz_index_reader fuzz_ranks_reader fuzz_settings_reader
+                                     fuzz_pose_label)
 
 bash scripts/setup.sh --fuzz
 sanitize="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -31,7 +32,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
   -DTARNWICK_FUZZ=ON -DTARNWICK_TESTS=OFF -DTARNWICK_BENCH=OFF >/dev/null
-cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
+cmake --build "$build" --target "${targets[@]}" -j "${FUZZ_JOBS:-$(nproc)}"
 
 # Seeds: the hand-made fixtures of each reader, plus whatever earlier runs found interesting.
 seeds_for() {
@@ -39,6 +40,8 @@ seeds_for() {
     fuzz_preset_reader) echo tests/presets/fixtures ;;
     fuzz_index_reader) echo tests/finder/fixtures/index ;;
     fuzz_ranks_reader) echo tests/finder/fixtures/ranks ;;
+    fuzz_settings_reader) echo tests/pane/fixtures/settings ;;
+    fuzz_pose_label) echo tests/finder/fixtures/labels ;;
   esac
 }
 

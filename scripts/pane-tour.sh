@@ -9,18 +9,7 @@
 # at the end). The browse page shows a stand-in pose: a one-entry pose index written here before
 # the studio starts (the pane reads its index when it is made), browsed under "all poses".
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-}"
-if [ -z "$build" ] || [ ! -x "$build/bin/tarnwick-studio" ]; then
-  build="$root/build"
-  bash "$root/scripts/setup.sh"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$build" -j "$(nproc)" --target tarnwick tarnwick-studio
-fi
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-out="${2:-$(mktemp -d)}"
-mkdir -p "$out"
+source "$(dirname "$0")/studio-env.sh" "$@"
 
 # The instance tag names the data files after the temporary folder's parent (djb2, 32 bits).
 tag_of() {

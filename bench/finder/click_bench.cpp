@@ -1,12 +1,12 @@
 // One press on "Apply Next Pose" at the size of the largest libraries: a pose index of 65,536
 // entries, the walk to the next matching pose, applying it to the figure, and the counting walk
-// the pane runs after it (browse, then countMatches, as the press dispatch does). Standing
+// after it (browseStep, which the press dispatch runs). Standing
 // compares the thighs and the hip (up to 360 headings an entry); all poses compares nothing, the
-// floor. "recounted" marks the match results stale before each press, as if every press counted
-// every entry against the category again.
+// floor. Two peers count every entry again at each press (see Counting).
 
 #include "figure/bonetables.h"
 #include "figure/figuredetect.h"
+#include "finder/browsecommands.h"
 #include "finder/browsematches.h"
 #include "finder/browsestate.h"
 #include "finder/browsing.h"
@@ -137,7 +137,12 @@ Library &library()
     return lib;
 }
 
-void clickNext(benchmark::State &state, int category, bool recount)
+// How the press finds its counts: from the kept results, from results marked stale before it
+// (worked out again by the prepared category test), or from a count of every entry with the
+// category score as the press counted before the results were kept.
+enum class Counting { Kept, MarkedStale, FromScratch };
+
+void clickNext(benchmark::State &state, int category, Counting counting)
 {
     library();
     tarnwickSettings() = TarnwickSettings();
@@ -147,13 +152,11 @@ void clickNext(benchmark::State &state, int category, bool recount)
     enterCategory(category);
     int presses = 0;
     for (auto _ : state) {
-        if (recount)
+        if (counting == Counting::MarkedStale)
             invalidateBrowseMatches();
-        // The press dispatch: the walk with step 1, then the counting walk (the figure stays put).
-        if (browse(kBrowseNext, false, false))
-            refreshCurrentPose(true);
-        else
-            countMatches();
+        browseStep(kBrowseNext, false);  // the figure stays put: the walk, then the counting walk
+        if (counting == Counting::FromScratch)
+            benchmark::DoNotOptimize(recountBrowseMatches().size());
         if (++presses % 64 == 0) {
             state.PauseTiming();
             dzUndoStack->clear();
@@ -165,13 +168,24 @@ void clickNext(benchmark::State &state, int category, bool recount)
     dzUndoStack->clear();
 }
 
-void BM_ClickNextStandingHip(benchmark::State &state) { clickNext(state, kCategoryStanding, false); }
-void BM_ClickNextAllPoses(benchmark::State &state) { clickNext(state, kCategoryAllPoses, false); }
-void BM_ClickNextStandingHipRecounted(benchmark::State &state) { clickNext(state, kCategoryStanding, true); }
+void BM_ClickNextAllPoses(benchmark::State &state) { clickNext(state, kCategoryAllPoses, Counting::Kept); }
+void BM_ClickNextStandingHip(benchmark::State &state) { clickNext(state, kCategoryStanding, Counting::Kept); }
+void BM_ClickNextStandingHipMarkedStale(benchmark::State &state)
+{
+    clickNext(state, kCategoryStanding, Counting::MarkedStale);
+}
+void BM_ClickNextStandingHipCountedFromScratch(benchmark::State &state)
+{
+    clickNext(state, kCategoryStanding, Counting::FromScratch);
+}
 
 BENCHMARK(BM_ClickNextAllPoses)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ClickNextStandingHip)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ClickNextStandingHipRecounted)
+BENCHMARK(BM_ClickNextStandingHipMarkedStale)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClickNextStandingHipCountedFromScratch)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -1,6 +1,7 @@
 // One paint of the browse page (category 8, with hot-spots, a current pose and a help text) into
 // a pane-sized picture, at the layout's own size and at the largest size the artwork is made for.
 
+#include "benchapp.h"
 #include "finder/finderstate.h"
 #include "finder/browsestate.h"
 #include "pane/panepainter.h"
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -20,14 +20,7 @@ namespace {
 
 void setUpBrowsePage()
 {
-    static int argc = 1;
-    static char name[] = "pane_paint_bench";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    paneBenchApplication();
     loadPanePictures();
     allocateFinderTables();
     FinderState &f = finderState();

@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -63,6 +65,48 @@ void loadAndApply(benchmark::State &state, bool compressed)
 void BM_LoadAndApplyPlain(benchmark::State &state) { loadAndApply(state, false); }
 void BM_LoadAndApplyGzip(benchmark::State &state) { loadAndApply(state, true); }
 
+// A preset of about 512 KiB either way: a normal one (the written entries repeated) and a crafted
+// one whose entries close before any "keys" with a single "{" at the start, which once made every
+// value search run back to the start and on to the end. Their ratio is the figure to watch: a
+// crafted preset must cost about what a normal one of its size costs.
+QByteArray largePreset(const PosedFigure &scene, bool crafted)
+{
+    constexpr int kSize = 524000;
+    if (crafted) {
+        QByteArray text = "{ ";
+        while (text.size() < kSize)
+            text += "\"url\" : \"name://@selection/lShin:?rotation/x/value\" }, ]\n";
+        return text.left(kSize);
+    }
+    const QByteArray written = tarnwick::posePresetText(scene.figure, 0, 0);
+    const int open = written.indexOf("\"animations\" : [") + 17;
+    const int close = written.lastIndexOf(']');
+    const QByteArray entries = written.mid(open, close - open).trimmed() + ",\n";
+    QByteArray text = written.left(open) + "\n";
+    while (text.size() + entries.size() < kSize - 64)
+        text += entries;
+    text.chop(2);
+    return text + "\n" + written.mid(close);
+}
+
+void applyLarge(benchmark::State &state, bool crafted)
+{
+    PosedFigure scene;
+    const QString file = scene.path(crafted ? "crafted.duf" : "large.duf");
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(largePreset(scene, crafted)) < 0) {
+        state.SkipWithError("cannot write the preset");
+        return;
+    }
+    out.close();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tarnwick::applyPosePreset(file, true));
+    state.counters["bytes"] = double(QFileInfo(file).size());
+}
+
+void BM_ApplyLargeNormalPreset(benchmark::State &state) { applyLarge(state, false); }
+void BM_ApplyLargeCraftedPreset(benchmark::State &state) { applyLarge(state, true); }
+
 void write(benchmark::State &state, bool compressed)
 {
     PosedFigure scene;
@@ -87,6 +131,8 @@ void BM_MirrorWholeFigure(benchmark::State &state)
 
 BENCHMARK(BM_LoadAndApplyPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAndApplyGzip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyLargeNormalPreset)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ApplyLargeCraftedPreset)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WritePlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteGzip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MirrorWholeFigure)->Unit(benchmark::kMillisecond);

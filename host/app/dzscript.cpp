@@ -2,6 +2,8 @@
 
 #include "dzapp.h"
 
+#include <dzundostack.h>
+
 #include <QFile>
 #include <QScriptEngine>
 #include <QStack>
@@ -87,7 +89,12 @@ bool DzScript::execute(const QVariantList &args)
     for (const QVariant &a : args)
         scriptArgs.append(engine->toScriptValue(a));
     argumentStack().push(args);
+    // A script that fails, or forgets one, must not leave an undo hold open: every later change
+    // would join it and no command would make a step of its own again.
+    const int holds = dzUndoStack ? dzUndoStack->getOpenHoldCount() : 0;
     const QScriptValue result = function.call(engine->globalObject(), scriptArgs);
+    if (dzUndoStack)
+        dzUndoStack->cancelHoldsBeyond(holds);
     argumentStack().pop();
     if (engine->hasUncaughtException()) {
         m_error = result.toString();

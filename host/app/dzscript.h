@@ -26,6 +26,7 @@ public:
 
     // Runs the code with args available as getArguments(). False without dzApp, on a syntax error
     // or an uncaught exception (see errorMessage / errorLine); the script's return value is kept.
+    // Undo holds the script opened and left open are cancelled when it ends.
     bool execute(const QVariantList &args = QVariantList());
     QVariant getResult() const { return m_result; }
     // The last error's message and 1-based line ("" and 0 after a success).

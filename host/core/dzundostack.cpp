@@ -1,5 +1,7 @@
 #include "dzundostack.h"
 
+#include <algorithm>
+
 DzUndoStack *dzUndoStack = nullptr;
 
 DzUndoStack::DzUndoStack() { setName(QStringLiteral("UndoStack")); }
@@ -73,6 +75,12 @@ void DzUndoStack::dropOldSteps()
 {
     if (int(m_steps.size()) > m_maxSteps)
         m_steps.erase(m_steps.begin(), m_steps.begin() + (int(m_steps.size()) - m_maxSteps));
+}
+
+void DzUndoStack::cancelHoldsBeyond(int depth)
+{
+    while (int(m_open.size()) > std::max(depth, 0))
+        cancelHold(m_open.back().serial);
 }
 
 void DzUndoStack::lock() { ++m_lockCount; }

@@ -37,6 +37,12 @@ public:
     // Name of step i (0 oldest), or "" when out of range.
     QString getStepName(int i) const;
     int getNumRedoSteps() const { return int(m_redo.size()); }
+    // The number of holds open now.
+    int getOpenHoldCount() const { return int(m_open.size()); }
+    // Cancels every hold open beyond the outermost depth ones, innermost first (their changes are
+    // reverted), for a caller that must not leave holds open behind it. A depth at or above the
+    // open count does nothing; below 0 counts as 0.
+    void cancelHoldsBeyond(int depth);
     // Forgets every undo and redo step (open holds keep recording).
     void clear();
     // At most this many steps are kept (200 at start); beyond it the oldest are dropped. A step

@@ -6,14 +6,19 @@
 #include <dzfigurefactory.h>
 #include <dzmainwindow.h>
 #include <dzpanemgr.h>
+#include <dzfloatproperty.h>
 #include <dzscript.h>
+#include <dzundostack.h>
 
 #include <QDir>
+#include <QScriptContext>
+#include <QScriptEngine>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -88,6 +93,66 @@ TEST_F(ScriptTest, VariablesDoNotLeakBetweenScripts)
     ASSERT_TRUE(b.execute());
     EXPECT_EQ(b.getResult().toString(), QStringLiteral("undefined"));
 }
+
+// A script that opens undo holds (as scripts do through the studio's UndoStack) and fails or
+// forgets to close them leaves none open: what they recorded is reverted, and the next command
+// makes a step of its own.
+struct OpenHoldCase {
+    const char *name;
+    const char *code;
+    bool succeeds;
+};
+void PrintTo(const OpenHoldCase &c, std::ostream *os) { *os << c.name; }
+
+class ScriptHoldTest : public ScriptTest, public ::testing::WithParamInterface<OpenHoldCase> {};
+
+std::vector<std::unique_ptr<DzUndoStackHold>> &scriptHolds()
+{
+    static std::vector<std::unique_ptr<DzUndoStackHold>> holds;
+    return holds;
+}
+DzFloatProperty *scriptChannel = nullptr;
+
+TEST_P(ScriptHoldTest, LeavesNoHoldOpen)
+{
+    DzFloatProperty channel(QStringLiteral("XRotate"), 0.0f);
+    scriptChannel = &channel;
+    QScriptEngine *engine = app->getScriptEngine();
+    // openHold(v): opens a hold the script never closes and sets the channel to v inside it.
+    engine->globalObject().setProperty(
+        QStringLiteral("openHold"), engine->newFunction([](QScriptContext *context, QScriptEngine *) -> QScriptValue {
+            scriptHolds().push_back(std::make_unique<DzUndoStackHold>());
+            scriptChannel->setValue(0, float(context->argument(0).toNumber()));
+            return QScriptValue();
+        }));
+    {
+        DzUndoStackHold command;  // the command that runs the script
+        DzScript s;
+        s.setCode(QLatin1String(GetParam().code));
+        EXPECT_EQ(s.execute(), GetParam().succeeds) << qPrintable(s.errorMessage());
+        EXPECT_EQ(dzUndoStack->getOpenHoldCount(), 1);
+        EXPECT_EQ(channel.getValue(0), 0.0f);
+        command.accept(QStringLiteral("command"));
+    }
+    EXPECT_EQ(dzUndoStack->getOpenHoldCount(), 0);
+    scriptHolds().clear();  // ended long ago: their destruction reverts nothing more
+    {
+        DzUndoStackHold next;
+        channel.setValue(0, 5.0f);
+        next.accept(QStringLiteral("next"));
+    }
+    ASSERT_EQ(dzUndoStack->getNumSteps(), 2);
+    ASSERT_TRUE(dzUndoStack->undo());
+    EXPECT_EQ(channel.getValue(0), 0.0f);
+    scriptChannel = nullptr;
+    dzUndoStack->clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ScriptHoldTest,
+    ::testing::Values(OpenHoldCase{"Throws", "openHold(1);\nopenHold(2);\nthrow new Error('stop');", false},
+                      OpenHoldCase{"Forgets", "openHold(3);\nreturn 1;", true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ScriptTest, WithoutAnApplicationNothingRuns)
 {

@@ -118,14 +118,8 @@ protected:
         m_figure->setWSRot(0, DzQuat());
     }
 
-    // A press on Next as the dispatcher runs it.
-    static void pressNext()
-    {
-        if (browse(kBrowseNext, false, false))
-            refreshCurrentPose(true);
-        else
-            countMatches();
-    }
+    static void pressNext() { browseStep(kBrowseNext, false); }
+    static void pressPrevious() { browseStep(kBrowsePrevious, false); }
 };
 
 TEST_F(BrowseMatchesTest, EveryChangeOfWhatTheFiltersLetThroughIsSeen)
@@ -142,7 +136,8 @@ TEST_F(BrowseMatchesTest, EveryChangeOfWhatTheFiltersLetThroughIsSeen)
     const Step steps[] = {
         {"entering standing", [] { enterCategory(kCategoryStanding); }},
         {"next", [] { pressNext(); }, true},
-        {"previous", [] { browse(kBrowsePrevious, false, false); countMatches(); }, true},
+        {"previous", [] { pressPrevious(); }, true},
+        {"the next product", [] { browseStep(kBrowseNext, true); }, true},
         {"females off", [] { toggleIncludeFemale(); }},
         {"females on", [] { toggleIncludeFemale(); }},
         {"males off", [] { toggleIncludeMale(); }},
@@ -172,6 +167,7 @@ TEST_F(BrowseMatchesTest, EveryChangeOfWhatTheFiltersLetThroughIsSeen)
          }},
         {"back to the picker again", [] { leaveBrowsePage(); }},
         {"standing again", [] { enterCategory(kCategoryStanding); }},
+        {"pose-pair products ignored again", [] { tarnwickSettings().ignorePosePairProducts = true; }},
         {"a custom pose saved with a thigh bent",
          [&] {
              standUpright();
@@ -194,6 +190,7 @@ TEST_F(BrowseMatchesTest, EveryChangeOfWhatTheFiltersLetThroughIsSeen)
              answer(QStringLiteral("Yes"));
              deleteCustomPose();
          }},
+        {"pose-pair products offered again", [] { tarnwickSettings().ignorePosePairProducts = false; }},
         {"back to the picker once more", [] { leaveBrowsePage(); }},
         {"all poses", [] { enterCategory(kCategoryAllPoses); }},
         {"a preset that is gone dropped by the walk",
@@ -249,6 +246,22 @@ TEST_F(BrowseMatchesTest, TheKeptResultsAreTheFilters)
     EXPECT_FALSE(passesBrowseFilters(finderState().indexCount));
     leaveBrowsePage();
     EXPECT_EQ(browseMatches().size(), size_t(finderState().indexCount));
+}
+
+// With no category open every position is offered, so a view of them must see the index grow or
+// shrink even when nothing was ever filtered.
+TEST_F(BrowseMatchesTest, WithNoCategoryOpenTheGenerationFollowsTheIndexSize)
+{
+    const quint64 empty = browseMatchesGeneration();
+    EXPECT_TRUE(browseMatches().empty());
+    addPose(QStringLiteral("content/A"), QStringLiteral("a.duf"), 1);
+    const quint64 one = browseMatchesGeneration();
+    EXPECT_NE(one, empty);
+    EXPECT_EQ(browseMatches(), (std::vector<int>{0}));
+    EXPECT_EQ(browseMatchesGeneration(), one);
+    finderState().indexCount = 0;
+    EXPECT_NE(browseMatchesGeneration(), one);
+    EXPECT_TRUE(browseMatches().empty());
 }
 
 // The counter of a position that no longer matches numbers the next match, and after the last

@@ -2,6 +2,7 @@
 // score against them.
 #include "finder/bonerotations.h"
 #include "finder/categories.h"
+#include "finder/poseidentify.h"
 #include "finder/posesignature.h"
 
 #include "finder/geometryfixture.h"
@@ -261,5 +262,53 @@ TEST_F(CategoriesTest, ThePreparedTestAnswersAsTheScore)
         }
     }
 }
+
+} // namespace
+
+namespace {
+
+// An index entry whose stored signature holds a value that is not finite in one slot (a damaged
+// or hostile index file) matches no category template, is similar to nothing and mirrors nothing.
+struct DamagedCase {
+    const char *name;
+    int slot;
+    double value;
+};
+
+class DamagedSignatureTest : public CategoriesTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedSignatureTest, MatchesNoTemplateAndIsNeverSimilar)
+{
+    const DamagedCase &c = GetParam();
+    indexFigure();  // 0: the figure standing
+    const int damaged = indexFigure();
+    DzQuat &q = finderState().entries[size_t(damaged)].signature[size_t(c.slot)];
+    q.setValue(c.value, q.m_y, c.value, q.m_w);
+    // Every category that compares a template, with every part compared.
+    tarnwickSettings().referenceParts.fill(true);
+    for (int category = kCategorySitting; category <= kCategorySimilar; ++category) {
+        enter(category);
+        tarnwickSettings().activeParts.fill(true);
+        const CategoryTest test = prepareCategoryTest();
+        EXPECT_LE(poseMatchScore(damaged), 0.0f) << "category " << category;
+        EXPECT_FALSE(matchesCategory(test, finderState().entries[size_t(damaged)].signature)) << "category " << category;
+    }
+    const DzQuat &good = finderState().entries[0].signature[size_t(c.slot)];
+    for (float tolerance : {0.5f, 0.75f, 3.0f}) {
+        EXPECT_LT(poseSimilarity(q, good, tolerance), 0.0f) << tolerance;
+        EXPECT_LT(poseSimilarity(good, q, tolerance), 0.0f) << tolerance;
+        EXPECT_LT(poseSimilarity(q, q, tolerance), 0.0f) << tolerance;
+    }
+    EXPECT_FALSE(isMirrorPair(damaged, 0));
+    EXPECT_FALSE(isMirrorPair(0, damaged));
+    EXPECT_FALSE(isMirrorPair(damaged, damaged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, DamagedSignatureTest,
+    ::testing::Values(DamagedCase{"NanHip", 0, std::nan("")}, DamagedCase{"NanTorso", 1, std::nan("")},
+                      DamagedCase{"InfiniteLeftThigh", 4, HUGE_VAL}, DamagedCase{"NanRightForearm", 9, std::nan("")},
+                      DamagedCase{"MinusInfiniteLeftShin", 2, -HUGE_VAL}),
+    [](const ::testing::TestParamInfo<DamagedCase> &info) { return std::string(info.param.name); });
 
 } // namespace

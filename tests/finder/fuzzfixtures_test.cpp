@@ -1,14 +1,17 @@
-// Every index and ranks fixture (tests/finder/fixtures/index/ and ranks/: inputs the fuzzers
-// kept for their coverage, and anything they found) goes through its reader: no crash, and the
-// tables stay within their capacity.
+// Every index, ranks and label fixture (tests/finder/fixtures/index/, ranks/ and labels/: inputs
+// the fuzzers kept for their coverage, and anything they found) goes through its reader: no
+// crash, and the tables stay within their capacity.
 #include "finder/finderstate.h"
 #include "finder/poseindex.h"
+#include "finder/poselabel.h"
 #include "finder/poseranks.h"
 
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
 #include <QFile>
+
+#include <cstring>
 
 namespace {
 
@@ -43,6 +46,25 @@ TEST(FinderFixtures, RanksFixturesReadWithinCapacity)
         tarnwick::loadRanksFromBytes(bytes);
         EXPECT_GE(tarnwick::finderState().rankCount, 0);
         EXPECT_LE(tarnwick::finderState().rankCount, tarnwick::kMaxRankRows);
+    }
+}
+
+// The path helpers over the label fixtures (a 32-bit kind, then the path as UTF-8): every label
+// ends with the figure the kind names.
+TEST(FinderFixtures, LabelFixturesGiveALabel)
+{
+    const QList<QByteArray> files = fixturesIn("labels");
+    ASSERT_FALSE(files.isEmpty());
+    for (const QByteArray &bytes : files) {
+        qint32 kind = 0;
+        if (bytes.size() >= 4)
+            std::memcpy(&kind, bytes.constData(), 4);
+        const QString path = QString::fromUtf8(bytes.mid(4));
+        const QString label = tarnwick::poseLabel(path, kind);
+        EXPECT_TRUE(label.endsWith(QLatin1String(" (G8F)")) || label.endsWith(QLatin1String(" (G8M)")))
+            << qPrintable(label);
+        tarnwick::productLabel(path, kind);
+        tarnwick::nativeProductPath(path);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "finder/browsestate.h"
 #include "finder/categories.h"
 #include "finder/geometrystate.h"
+#include "finder/poseidentify.h"
 #include "finder/posescanner.h"
 #include "scannerfixture.h"
 
@@ -24,16 +25,20 @@ struct SampleCase {
     int category;  // the category its name gives
 };
 
-// The samples that stay in the index after the scan's de-duplication (the other standing poses
-// are copies, mirror images or near-identical ones), with their categories.
-const QVector<SampleCase> &classifiedSamples()
+// Every sample with the category its name gives (the standing group holds copies, a mirror pair
+// and near-identical poses, of which the scan keeps some).
+const QVector<SampleCase> &namedSamples()
 {
     static const QVector<SampleCase> cases = {
         {kFemale + "Sit 01 Chair.duf", kCategorySitting},
         {kFemale + "Sit 02 Floor Cross Legged.duf", kCategorySitting},
         {kMale + "Sit Stool.duf", kCategorySitting},
+        {kFemale + "Stand 01 Relaxed.duf", kCategoryStanding},
+        {kFemale + "Extras/Stand 01 Relaxed.duf", kCategoryStanding},
+        {kFemale + "Stand 02 Contrapposto.duf", kCategoryStanding},
         {kFemale + "Stand 03 Arms Up.duf", kCategoryStanding},
         {kFemale + "Point Left.duf", kCategoryStanding},
+        {kFemale + "Point Right.duf", kCategoryStanding},
         {kMale + "Stand Guard.duf", kCategoryStanding},
         {kFemale + "Lie 01 Back.duf", kCategoryBellyUp},
         {kMale + "Lie Back Resting.duf", kCategoryBellyUp},
@@ -79,12 +84,17 @@ protected:
 TEST_F(SamplesTest, EverySampleMatchesTheCategoryItsNameGives)
 {
     const QMap<QString, int> indexed = positions();
-    for (const SampleCase &c : classifiedSamples()) {
+    int classified = 0;
+    for (const SampleCase &c : namedSamples()) {
         const QString path = kSamples + c.file;
-        ASSERT_TRUE(indexed.contains(path)) << "not indexed: " << qPrintable(c.file);
+        ASSERT_TRUE(QFileInfo::exists(path)) << qPrintable(c.file);
+        if (!indexed.contains(path))
+            continue;  // a copy, mirror image or near-identical pose of one that is indexed
+        ++classified;
         enter(c.category);
         EXPECT_GT(poseMatchScore(indexed.value(path)), 0.0f) << qPrintable(c.file) << " in category " << c.category;
     }
+    EXPECT_EQ(classified, finderState().indexCount) << "every indexed sample has a named category";
 }
 
 TEST_F(SamplesTest, EveryCategoryFromSittingToUpsideDownOffersTwoPoses)
@@ -106,9 +116,11 @@ TEST_F(SamplesTest, MaleSamplesCarryNoFemaleOnlyControlsAndReadAsMale)
     while (it.hasNext()) {
         const QString path = it.next();
         ++males;
-        EXPECT_FALSE(fileBytes(path).toLower().contains("breast")) << qPrintable(path);
-        ASSERT_TRUE(indexed.contains(path)) << qPrintable(path);
-        EXPECT_EQ(finderState().entries[std::size_t(indexed.value(path))].kind, kMalePoseKind) << qPrintable(path);
+        const QByteArray text = fileBytes(path);
+        EXPECT_FALSE(text.toLower().contains("breast")) << qPrintable(path);
+        EXPECT_EQ(poseCodeOf(text, path), kMalePoseKind) << qPrintable(path);
+        if (indexed.contains(path))
+            EXPECT_EQ(finderState().entries[std::size_t(indexed.value(path))].kind, kMalePoseKind) << qPrintable(path);
     }
     EXPECT_GE(males, 2);
 }

@@ -10,6 +10,7 @@
 #include "figure/bonetables.h"
 #include "figure/figuredetect.h"
 #include "finder/finderstate.h"
+#include "finder/posescanner.h"
 #include "presets/posereset.h"
 #include "presets/presetwriter.h"
 
@@ -73,9 +74,17 @@ protected:
         startAnsweringDialogs();
         DzProgress::clearLog();
         addFigure("Genesis8Female");
+        // Every progress report reaches the dialog: the clock moves on a second per look.
+        tarnwick::setScanProgressPace(&ScannerTest::advancingClock, 250);
+    }
+    static qint64 advancingClock()
+    {
+        static qint64 now = 0;
+        return now += 1000;
     }
     void TearDown() override
     {
+        tarnwick::setScanProgressPace(nullptr, 250);
         DzProgress::cancelAfter(-1);
         stopAnsweringDialogs();
         dzScene->clear();

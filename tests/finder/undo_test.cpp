@@ -80,14 +80,14 @@ TEST_P(UndoCommandTest, OneStepUndoneAndRedoneExactly)
     // changed it must have made exactly one step.
     ASSERT_LE(dzUndoStack->getNumSteps(), 1);
     if (dzUndoStack->getNumSteps() == 0) {
-        EXPECT_EQ(firstDifference(before, after), QString()) << "changed outside any undo step";
+        EXPECT_TRUE(sameState(before, after)) << "changed outside any undo step";
         return;
     }
     EXPECT_EQ(dzUndoStack->getStepName(0), QStringLiteral("tarnwick_stack"));
     ASSERT_TRUE(dzUndoStack->undo());
-    EXPECT_EQ(firstDifference(before, state()), QString()) << "after undo";
+    EXPECT_TRUE(sameState(before, state())) << "after undo";
     ASSERT_TRUE(dzUndoStack->redo());
-    EXPECT_EQ(firstDifference(after, state()), QString()) << "after redo";
+    EXPECT_TRUE(sameState(after, state())) << "after redo";
 }
 
 const UndoCase kUndoCases[] = {
@@ -132,7 +132,7 @@ TEST_F(UndoBrowseTest, OneUndoAfterEnteringGivesTheUsersPoseBack)
     ASSERT_EQ(dzUndoStack->getNumSteps(), 3);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(dzUndoStack->undo());
-    EXPECT_EQ(firstDifference(before, state()), QString());
+    EXPECT_TRUE(sameState(before, state()));
 }
 
 // A filter toggled on a pose that still matches: one undo shows the pose that was shown before
@@ -148,14 +148,28 @@ TEST_F(UndoBrowseTest, AFilterToggleThenOneUndoShowsThePoseBeforeThePress)
     ASSERT_EQ(dzUndoStack->getNumSteps(), 3);
     ASSERT_TRUE(dzUndoStack->undo());
     EXPECT_EQ(shownPose(), shown);
-    EXPECT_EQ(firstDifference(before, state()), QString());
+    EXPECT_TRUE(sameState(before, state()));
 }
 
 // After a mirrored pose the next step places the figure as it stood before the mirror: the
-// mirror image turns the hip, which is not the user turning the figure.
-TEST_F(UndoBrowseTest, BrowsingOnFromAMirroredPoseKeepsThePlacement)
+// mirror image turns the hip, which is not the user turning the figure. For the figure standing,
+// lying on its back, belly, either side and upside down (the hip turned about x or z).
+struct LieCase {
+    const char *name;
+    int axis;  // 0 x, 2 z
+    float degrees;
+};
+void PrintTo(const LieCase &c, std::ostream *os) { *os << c.name; }
+
+class MirrorPlacementTest : public UndoBrowseTest, public ::testing::WithParamInterface<LieCase> {};
+
+TEST_P(MirrorPlacementTest, BrowsingOnFromAMirroredPoseKeepsThePlacement)
 {
+    DzFloatProperty *lie = GetParam().axis == 0 ? bone(QStringLiteral("hip"))->getXRotControl()
+                                                : bone(QStringLiteral("hip"))->getZRotControl();
+    lie->setValue(0, GetParam().degrees);
     addPoses();
+    lie->setValue(0, 0);
     userPose();
     enterCategory(kCategoryAllPoses);
     browseStep(kBrowseNext, false);
@@ -165,8 +179,15 @@ TEST_F(UndoBrowseTest, BrowsingOnFromAMirroredPoseKeepsThePlacement)
     ASSERT_TRUE(browseState().mirrored);
     browseStep(kBrowseNext, false);
     EXPECT_FALSE(browseState().mirrored);
-    EXPECT_EQ(firstDifference(unmirrored, state()), QString());
+    EXPECT_TRUE(sameState(unmirrored, state()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Browse, MirrorPlacementTest,
+                         ::testing::Values(LieCase{"Standing", 0, 0}, LieCase{"BellyUp", 0, -90},
+                                           LieCase{"BellyDown", 0, 90}, LieCase{"LeftSide", 2, 90},
+                                           LieCase{"RightSide", 2, -90}, LieCase{"UpsideDown", 0, 180},
+                                           LieCase{"Leaning", 2, 30}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The refresh of a filter makes one step also when a pose is found only on the way forward.
 TEST_F(UndoBrowseTest, NothingAppliedLeavesNoStep)

@@ -10,6 +10,8 @@
 #include <dznode.h>
 #include <dzobject.h>
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -53,4 +55,13 @@ inline QString firstDifference(const QStringList &a, const QStringList &b)
             return x + QStringLiteral("  but  ") + y;
     }
     return QString();
+}
+
+// Passes when the two states are the same; otherwise names the first difference.
+inline ::testing::AssertionResult sameState(const QStringList &expected, const QStringList &actual)
+{
+    const QString d = firstDifference(expected, actual);
+    if (d.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << qPrintable(d);
 }

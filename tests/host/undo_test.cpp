@@ -286,4 +286,89 @@ TEST_F(UndoTest, OnlyTheNewestStepsAreKept)
     EXPECT_EQ(dzUndoStack->getMaxSteps(), 1);
 }
 
+// A command that gives up half-way (an early return, a cancelled dialog) ends its hold with it:
+// what it changed is reverted, no hold stays open, and the next command makes its own step.
+TEST_F(UndoTest, ACommandThatGivesUpLeavesNoHoldOpen)
+{
+    DzFloatProperty *p = bones[0]->getXRotControl();
+    auto command = [&](bool giveUp) {
+        DzUndoStackHold hold;
+        p->setValue(0, 7.0f);
+        if (giveUp)
+            return;
+        hold.accept("tarnwick_stack");
+    };
+    command(true);
+    EXPECT_EQ(p->getValue(0), 0.0f);
+    EXPECT_EQ(dzUndoStack->getOpenHoldCount(), 0);
+    EXPECT_FALSE(dzUndoStack->isRecording());
+    EXPECT_EQ(dzUndoStack->getNumSteps(), 0);
+    command(false);
+    ASSERT_EQ(dzUndoStack->getNumSteps(), 1);
+    EXPECT_TRUE(dzUndoStack->undo());
+    EXPECT_EQ(p->getValue(0), 0.0f);
+}
+
+// A tool whose work opens steps of its own (an applied pose accepted, another undone at once):
+// the accepted one joins the tool's step, the cancelled one leaves nothing, and undo and redo of
+// the tool's one step give back every state exactly.
+TEST_F(UndoTest, ANestedStepInsideAToolJoinsItsParent)
+{
+    const QList<NodeSnapshot> before = all();
+    {
+        DzUndoStackHold tool;
+        bones[1]->getXRotControl()->setValue(0, 1.0f);
+        {
+            DzUndoStackHold undoneAtOnce;
+            changeEverything();
+            undoneAtOnce.cancel();
+        }
+        EXPECT_EQ(all()[2], before[2]);
+        {
+            DzUndoStackHold applied;
+            bones[2]->getYRotControl()->setValue(0, 2.0f);
+            bones[2]->setOrigin(DzVec3(1, 2, 3), true);
+            applied.accept("tarnwick_stack");
+        }
+        EXPECT_EQ(dzUndoStack->getNumSteps(), 0);
+        EXPECT_EQ(dzUndoStack->getOpenHoldCount(), 1);
+        tool.accept("tarnwick_stack");
+    }
+    const QList<NodeSnapshot> after = all();
+    ASSERT_EQ(dzUndoStack->getNumSteps(), 1);
+    ASSERT_TRUE(dzUndoStack->undo());
+    EXPECT_EQ(all(), before);
+    ASSERT_TRUE(dzUndoStack->redo());
+    EXPECT_EQ(all(), after);
+}
+
+// Ending the holds left open beyond a depth: innermost first, each reverting its own changes,
+// the outer ones still recording.
+TEST_F(UndoTest, HoldsLeftOpenBeyondADepthAreCancelled)
+{
+    DzFloatProperty *a = bones[0]->getXRotControl(), *b = bones[1]->getXRotControl();
+    DzUndoStackHold outer;
+    a->setValue(0, 1.0f);
+    auto stray = std::make_unique<DzUndoStackHold>();
+    b->setValue(0, 2.0f);
+    auto strayInner = std::make_unique<DzUndoStackHold>();
+    b->setValue(0, 3.0f);
+    dzUndoStack->cancelHoldsBeyond(5);  // fewer open: nothing happens
+    EXPECT_EQ(dzUndoStack->getOpenHoldCount(), 3);
+    dzUndoStack->cancelHoldsBeyond(1);
+    EXPECT_EQ(dzUndoStack->getOpenHoldCount(), 1);
+    EXPECT_EQ(b->getValue(0), 0.0f);
+    EXPECT_EQ(a->getValue(0), 1.0f);
+    EXPECT_TRUE(dzUndoStack->isRecording());
+    strayInner.reset();
+    stray.reset();
+    outer.accept("outer");
+    ASSERT_EQ(dzUndoStack->getNumSteps(), 1);
+    dzUndoStack->undo();
+    EXPECT_EQ(a->getValue(0), 0.0f);
+    DzUndoStackHold again;
+    dzUndoStack->cancelHoldsBeyond(-1);
+    EXPECT_EQ(dzUndoStack->getOpenHoldCount(), 0);
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 class LocalHttpServer : public QObject {
 public:
@@ -29,6 +30,18 @@ public:
         m_silent = false;
     }
     void stayQuiet() { m_silent = true; }
+    // Answers with a status line and then header lines without end, as fast as it can.
+    void sendEndlessHead() { m_endless = true; }
+    // Sends the body in chunks (Transfer-Encoding: chunked) instead of with a Content-Length.
+    void sendChunked() { m_chunked = true; }
+    // How many connections are still open on the server's side.
+    int openConnections() const
+    {
+        int open = 0;
+        for (const QTcpSocket *socket : findChildren<QTcpSocket *>())
+            open += socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+        return open;
+    }
 
     bool isListening() const { return m_server.isListening(); }
     // "127.0.0.1:<port>", the host to ask.
@@ -55,6 +68,27 @@ private:
         pending.clear();
         if (m_silent)
             return;
+        if (m_endless) {
+            socket->write("HTTP/1.1 200 OK\r\n");
+            auto *more = new QTimer(socket);
+            connect(more, &QTimer::timeout, socket, [socket] {
+                if (socket->bytesToWrite() < 65536)
+                    socket->write(QByteArray("X-Filler: ").append(1000, 'a').append("\r\n").repeated(16));
+            });
+            more->start(0);
+            return;
+        }
+        if (m_chunked) {
+            socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Answer\r\nTransfer-Encoding: chunked\r\n"
+                          + "Connection: close\r\n\r\n");
+            for (int at = 0; at < m_body.size(); at += 1000) {
+                const QByteArray chunk = m_body.mid(at, 1000);
+                socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+            }
+            socket->write("0\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
         socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Answer\r\nContent-Type: image/png\r\n"
                       + "Content-Length: " + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n");
         socket->write(m_body);
@@ -67,4 +101,6 @@ private:
     int m_status = 200;
     QByteArray m_body;
     bool m_silent = false;
+    bool m_endless = false;
+    bool m_chunked = false;
 };

@@ -21,6 +21,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace tarnwick;
 
 namespace {
@@ -131,6 +134,52 @@ TEST_F(PatchTest, LinksAreNeitherFollowedNorWritten)
     ASSERT_TRUE(QFile::link(outside, content(1) + QStringLiteral("/linked")));
     EXPECT_FALSE(patchFile(rowTarget(0, 0), carriedPayload(kSharedPayload)));
     EXPECT_EQ(bytes(victim.fileName()), kOriginal);
+}
+
+// A file that shares its content with another name (a second hard link) is found but never
+// written: writing it would change the other name too. It counts as a file left unpatched.
+TEST_F(PatchTest, AFileWithASecondHardLinkIsLeftAlone)
+{
+    const QString outside = m_temp.path() + QStringLiteral("/elsewhere.txt");
+    QFile victim(outside);
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write(kOriginal);
+    victim.close();
+    const QString installed = content(0) + QStringLiteral("/Runtime/Scripts") + rowTarget(0, 0);
+    QDir().mkpath(QFileInfo(installed).path());
+    ASSERT_EQ(::link(QFile::encodeName(outside).constData(), QFile::encodeName(installed).constData()), 0);
+    int unwritten = 0;
+    EXPECT_TRUE(patchFile(rowTarget(0, 0), carriedPayload(kSharedPayload), &unwritten));
+    EXPECT_EQ(unwritten, 1);
+    EXPECT_EQ(bytes(outside), kOriginal);
+    EXPECT_EQ(bytes(installed), kOriginal);
+}
+
+// The replacement keeps the installed file's permissions (and, for a run that may set it, its
+// owner), and the temporary of a run that was killed is removed by the next run.
+TEST_F(PatchTest, PatchedFileKeepsItsModeAndOwnerAndLeftoversGo)
+{
+    const QString path = install(rowTarget(0, 0));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0754), 0);
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot)
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    const QString leftover = path + QStringLiteral(".tarnwick-Ab12Cd");
+    QFile killed(leftover);
+    ASSERT_TRUE(killed.open(QIODevice::WriteOnly));
+    killed.close();
+    int unwritten = -1;
+    EXPECT_TRUE(patchProducts(&unwritten));
+    EXPECT_EQ(unwritten, 0);
+    EXPECT_EQ(bytes(path), carriedPayload(kSharedPayload));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0754u);
+    if (asRoot) {
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
+    EXPECT_FALSE(QFile::exists(leftover));
 }
 
 TEST_F(PatchTest, NothingInstalled)

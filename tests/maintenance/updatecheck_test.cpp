@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -90,38 +91,65 @@ struct RefusedAnswer {
     const char *name;
     int status;
     QByteArray body;
+    bool withdraws;  // the site's answer says there is no banner: the older one goes
 };
 
 class RefusedAnswerTest : public UpdateCheckTest, public ::testing::WithParamInterface<RefusedAnswer> {};
 
-// Whatever the answer, only a real, header-sized picture replaces the one kept from before.
-TEST_P(RefusedAnswerTest, OlderPictureStays)
+// Whatever the answer, only a real, header-sized picture is stored. An answer that is not one
+// withdraws the banner of an earlier check; an HTTP error or an empty answer says nothing about
+// the news and keeps it.
+TEST_P(RefusedAnswerTest, OlderPictureStaysOrIsWithdrawn)
 {
     m_server.answer(GetParam().status, GetParam().body);
     putOlderPicture();
     EXPECT_FALSE(fetchUpdatePicture(address(), pictureFile()));
-    EXPECT_EQ(readAll(pictureFile()), m_older);
+    EXPECT_EQ(readAll(pictureFile()), GetParam().withdraws ? QByteArray() : m_older);
+    EXPECT_EQ(QFile::exists(pictureFile()), !GetParam().withdraws);
     EXPECT_EQ(m_server.requests().size(), 1);
 }
 
 const RefusedAnswer kRefused[] = {
-    {"empty", 200, QByteArray()},
-    {"not_a_picture", 200, QByteArray("<html>No news</html>")},
-    {"truncated_picture", 200, png(64, 64).left(60)},
-    {"picture_as_http_error", 404, png(64, 64)},
-    {"picture_behind_a_redirect", 302, png(64, 64)},
-    {"picture_too_wide", 200, png(kMaxUpdatePictureSide + 1, 2)},
-    {"too_many_bytes", 200, png(8, 8) + QByteArray(kMaxUpdatePictureBytes, '\0')},
+    {"empty", 200, QByteArray(), false},
+    {"not_a_picture", 200, QByteArray("<html>No news</html>"), true},
+    {"truncated_picture", 200, png(64, 64).left(60), true},
+    {"picture_as_http_error", 404, png(64, 64), false},
+    {"picture_behind_a_redirect", 302, png(64, 64), false},
+    {"picture_too_wide", 200, png(kMaxUpdatePictureSide + 1, 2), true},
+    {"too_many_bytes", 200, png(8, 8) + QByteArray(kMaxUpdatePictureBytes, '\0'), true},
     {"other_format", 200, [] {
          QByteArray bytes;
          QBuffer buffer(&bytes);
          buffer.open(QIODevice::WriteOnly);
          QImage(8, 8, QImage::Format_RGB32).save(&buffer, "BMP");
          return bytes;
-     }()},
+     }(), true},
 };
 INSTANTIATE_TEST_SUITE_P(Answers, RefusedAnswerTest, ::testing::ValuesIn(kRefused),
                          [](const ::testing::TestParamInfo<RefusedAnswer> &info) { return info.param.name; });
+
+TEST_F(UpdateCheckTest, ChunkedPictureIsStored)
+{
+    const QByteArray banner = png(512, 202);
+    m_server.answer(200, banner);
+    m_server.sendChunked();
+    EXPECT_TRUE(fetchUpdatePicture(address(), pictureFile()));
+    EXPECT_EQ(readAll(pictureFile()), banner);
+}
+
+// Headers without end: the exchange as a whole ends at the deadline, the older picture stays, and
+// the connection is closed when the check returns, so nothing reads on.
+TEST_F(UpdateCheckTest, EndlessHeadEndsTheCheckAndNothingReadsOn)
+{
+    m_server.sendEndlessHead();
+    putOlderPicture();
+    EXPECT_FALSE(fetchUpdatePicture(address(), pictureFile(), 200));
+    EXPECT_EQ(readAll(pictureFile()), m_older);
+    // The server sees the connection gone as soon as it looks.
+    for (int i = 0; i < 100 && m_server.openConnections() > 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(m_server.openConnections(), 0);
+}
 
 TEST_F(UpdateCheckTest, SilentServerTimesOutAndStoresNothing)
 {

@@ -61,13 +61,14 @@ TEST_F(LifecycleTest, UntaggedSettingsAreRenamedAndRead)
     EXPECT_TRUE(QFile::exists(tagged("settings")));
 }
 
-TEST_F(LifecycleTest, CrashMarkerWarnsAndDiscardsTheDataFiles)
+TEST_F(LifecycleTest, CrashMarkerWarnsAndMovesTheDataFilesAside)
 {
     TarnwickSettings stored;
     stored.includeFemale = false;
     writeFile(tagged("settings"), settingsBytes(stored));
     writeFile(tagged("ranks"), "ranks");
     writeFile(tagged("poseIndex"), "index");
+    writeFile(tagged("ranks") + QStringLiteral(".crashed"), "an older crash");
     writeFile(tagged("crashed"), crashBytes(kCrashMarkerValue));
     makePane();
     ASSERT_EQ(DzDialogAnswers::log().size(), 1);
@@ -82,6 +83,77 @@ TEST_F(LifecycleTest, CrashMarkerWarnsAndDiscardsTheDataFiles)
     EXPECT_FALSE(QFile::exists(tagged("ranks")));
     EXPECT_FALSE(QFile::exists(tagged("poseIndex")));
     EXPECT_FALSE(QFile::exists(tagged("crashed")));  // set again, then cleared at the end
+    // The user's files wait under ".crashed", the older copy replaced.
+    EXPECT_EQ(fileBytes(tagged("settings") + QStringLiteral(".crashed")), settingsBytes(stored));
+    EXPECT_EQ(fileBytes(tagged("ranks") + QStringLiteral(".crashed")), QByteArray("ranks"));
+    EXPECT_EQ(fileBytes(tagged("poseIndex") + QStringLiteral(".crashed")), QByteArray("index"));
+}
+
+// A settings or ranks file that cannot be read whole is kept as ".unread"; the fresh one the
+// pane writes when it goes never replaces it.
+struct UnreadCase {
+    const char *name;
+    const char *stem;
+    QByteArray bytes;
+};
+
+class UnreadFileTest : public LifecycleTest, public ::testing::WithParamInterface<UnreadCase> {};
+
+TEST_P(UnreadFileTest, KeptAsUnreadBeforeAFreshOneIsWritten)
+{
+    const UnreadCase &c = GetParam();
+    writeFile(tagged(c.stem), c.bytes);
+    makePane();
+    destroyPane();
+    EXPECT_EQ(fileBytes(tagged(c.stem) + QStringLiteral(".unread")), c.bytes);
+    EXPECT_TRUE(QFile::exists(tagged(c.stem)));  // the fresh one
+    EXPECT_NE(fileBytes(tagged(c.stem)), c.bytes);
+}
+
+QByteArray int32s(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 v : values)
+        bytes += crashBytes(v);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadFileTest,
+    ::testing::Values(UnreadCase{"SettingsCutShort", "settings", settingsBytes(TarnwickSettings()).left(30)},
+                      UnreadCase{"SettingsOfALaterVersion", "settings", int32s({4, 0, 0, 0})},
+                      UnreadCase{"RanksCutShort", "ranks", int32s({1, 3, 1, 100, 2})},
+                      UnreadCase{"RanksOfAnotherVersion", "ranks", int32s({2, 0})},
+                      UnreadCase{"RanksWithAnAbsurdCount", "ranks", int32s({1, 0x7fffffff, 1, 100})}),
+    [](const ::testing::TestParamInfo<UnreadCase> &info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, ReadableFilesAreNotMovedAside)
+{
+    makePane();
+    destroyPane();
+    makePane();
+    destroyPane();
+    EXPECT_FALSE(QFile::exists(tagged("settings") + QStringLiteral(".unread")));
+    EXPECT_FALSE(QFile::exists(tagged("ranks") + QStringLiteral(".unread")));
+}
+
+// Temporaries of writes that were killed go at the next start; only the plug-in's own names, and
+// only in its own folders.
+TEST_F(LifecycleTest, LeftoverTemporariesAreRemovedAtStart)
+{
+    const QString custom = dataFolder() + QStringLiteral("custom/");
+    const QStringList leftovers{tagged("ranks") + QStringLiteral(".tarnwick-Ab12Cd"),
+                                custom + QStringLiteral("My Pose.duf.tarnwick-x1Y2z3"),
+                                m_app->getTempPath() + QStringLiteral("/newversion_093.png.tarnwick-QwErTy")};
+    const QStringList kept{custom + QStringLiteral("My Pose.duf"), custom + QStringLiteral("My Pose.duf.backup"),
+                           m_temp.path() + QStringLiteral("/Studio/elsewhere.dat.tarnwick-Ab12Cd")};
+    for (const QString &path : leftovers + kept)
+        writeFile(path, "x");
+    makePane();
+    for (const QString &path : leftovers)
+        EXPECT_FALSE(QFile::exists(path)) << qPrintable(path);
+    for (const QString &path : kept)
+        EXPECT_TRUE(QFile::exists(path)) << qPrintable(path);
 }
 
 TEST_F(LifecycleTest, OnlyAMarkerHolding77Warns)

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -199,6 +200,30 @@ TEST_F(SettingsFileTest, StoredPositionCheckedAgainstTheIndex)
     tarnwickSettings().browsePosition = 0;
     validateBrowsePosition();
     EXPECT_EQ(tarnwickSettings().currentPoseRank, kRankFavorite);
+}
+
+// Every settings fixture (tests/pane/fixtures/settings/: seeds of the settings fuzzer, and
+// anything it found) reads without harm; one read whole is written back as 58 bytes that read the
+// same way again.
+TEST_F(SettingsFileTest, FixturesReadWithoutHarm)
+{
+    QDirIterator it(QStringLiteral(TARNWICK_TEST_DATA "/pane/fixtures/settings"), QDir::Files);
+    int seen = 0;
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ++seen;
+        TarnwickSettings s;
+        if (!readSettingsFromBytes(bytes, s))
+            continue;
+        const QByteArray written = settingsBytes(s);
+        TarnwickSettings again;
+        EXPECT_EQ(written.size(), kSettingsFileSize) << qPrintable(file.fileName());
+        EXPECT_TRUE(readSettingsFromBytes(written, again)) << qPrintable(file.fileName());
+        EXPECT_EQ(settingsBytes(again), written) << qPrintable(file.fileName());
+    }
+    EXPECT_GT(seen, 0);
 }
 
 } // namespace

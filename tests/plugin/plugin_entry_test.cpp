@@ -137,25 +137,28 @@ TEST_F(PluginEntryTest, AnEmptyDocumentationPathLinksFromTheRoot)
     EXPECT_TRUE(definition->getDescription().contains(QStringLiteral("/opt/host docs/Tarnwick/index.htm")));
 }
 
-TEST_F(PluginEntryTest, ThreeFactoriesInOrderWithTheirFixedGuids)
+TEST_F(PluginEntryTest, FactoriesInOrderWithTheirFixedGuids)
 {
-    ASSERT_EQ(definition->getNumClassFactories(), 3);
-    EXPECT_EQ(definition->getClassFactory(3), nullptr);
-    // The host knows the classes by these GUIDs: they must never change.
+    // The host knows the classes by these GUIDs: they must never change. The pose sheet and its
+    // action come after the three the plug-in always had.
     const struct { const char *className; const char *guid; } expected[] = {
         {"DzTarnwickPane", "{31BE471B-2F53-4624-9B33-33C37533E3BA}"},
         {"DzTarnwickPaneAction", "{A19F2EE8-FDD4-4ACC-BEF0-8C5DBF9FEEA4}"},
         {"TarnwickAboutAction", "{9098BA4C-7272-46E0-A090-4352EB8DB574}"},
+        {"DzTarnwickSheetPane", "{5D0C2E7A-94B1-4F3E-8A6D-2B7E1C9F4A05}"},
+        {"DzTarnwickSheetPaneAction", "{C3A85F12-6E04-4B9D-B1F7-0D92E4A6B83C}"},
     };
-    for (int i = 0; i < 3; ++i) {
+    const int n = int(sizeof(expected) / sizeof(expected[0]));
+    ASSERT_EQ(definition->getNumClassFactories(), n);
+    EXPECT_EQ(definition->getClassFactory(n), nullptr);
+    for (int i = 0; i < n; ++i) {
         SCOPED_TRACE(expected[i].className);
         EXPECT_EQ(factory(i)->getClassName(), QLatin1String(expected[i].className));
         EXPECT_EQ(factory(i)->getClassID(), DzGuid::fromString(QLatin1String(expected[i].guid)));
         EXPECT_FALSE(factory(i)->getClassID().isNull());
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(factory(j)->getClassID(), factory(i)->getClassID()) << expected[j].className;
     }
-    EXPECT_NE(factory(0)->getClassID(), factory(1)->getClassID());
-    EXPECT_NE(factory(0)->getClassID(), factory(2)->getClassID());
-    EXPECT_NE(factory(1)->getClassID(), factory(2)->getClassID());
 }
 
 TEST_F(PluginEntryTest, LoadingCreatesNoPaneUntilItsFactoryIsAsked)
@@ -194,6 +197,23 @@ TEST_F(PluginEntryTest, PaneActionFactoryMakesAPaneActionForThePane)
     EXPECT_EQ(action->getDefaultMenuPath(), QStringLiteral("&Window/Panes"));
 }
 
+TEST_F(PluginEntryTest, SheetFactoriesMakeAnUnparentedSheetAndItsWindowMenuAction)
+{
+    std::unique_ptr<QObject> object(factory(3)->createInstance());
+    auto *sheet = qobject_cast<DzPane *>(object.get());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_STREQ(sheet->metaObject()->className(), "DzTarnwickSheetPane");
+    EXPECT_EQ(sheet->parent(), nullptr);
+    EXPECT_EQ(sheet->getLabel(), QStringLiteral("Pose Sheet"));
+
+    std::unique_ptr<QObject> actionObject(factory(4)->createInstance());
+    auto *action = qobject_cast<DzPaneAction *>(actionObject.get());
+    ASSERT_NE(action, nullptr);
+    EXPECT_STREQ(action->metaObject()->className(), "DzTarnwickSheetPaneAction");
+    EXPECT_EQ(action->getPaneClass(), QStringLiteral("DzTarnwickSheetPane"));
+    EXPECT_EQ(action->getDefaultMenuPath(), QStringLiteral("&Window/Panes"));
+}
+
 TEST_F(PluginEntryTest, AboutActionOpensTheAboutBoxFromThePaneOptionMenu)
 {
     std::unique_ptr<QObject> object(factory(2)->createInstance());
@@ -225,7 +245,8 @@ TEST_F(PluginEntryTest, ScriptRegistrationSetsUndeletableConstructors)
     QScriptEngine &engine = *app->getScriptEngine();
     for (int i = 0; i < definition->getNumClassFactories(); ++i)
         factory(i)->registerScriptConstructor(&engine);
-    for (const char *name : {"DzTarnwickPane", "DzTarnwickPaneAction", "TarnwickAboutAction"})
+    for (const char *name : {"DzTarnwickPane", "DzTarnwickPaneAction", "TarnwickAboutAction", "DzTarnwickSheetPane",
+                             "DzTarnwickSheetPaneAction"})
         EXPECT_TRUE(engine.globalObject().property(QLatin1String(name)).isFunction()) << name;
     engine.evaluate(QStringLiteral("delete TarnwickAboutAction;"));
     EXPECT_TRUE(engine.globalObject().property(QStringLiteral("TarnwickAboutAction")).isFunction());

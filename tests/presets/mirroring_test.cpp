@@ -278,11 +278,12 @@ TEST_F(MirrorTest, ShortAndUnknownEntriesAreCopied)
     EXPECT_EQ(fileBytes(path("out.duf")), fileBytes(path("in.duf")));
 }
 
-TEST_F(MirrorTest, MissingInputLeavesAnEmptyOutput)
+// Like every writer, the mirror replaces its output whole or not at all.
+TEST_F(MirrorTest, MissingInputLeavesTheOutputAsItWas)
 {
     writeFile(path("out.duf"), "stale");
     EXPECT_FALSE(tarnwick::mirrorPresetFile(path("missing.duf"), path("out.duf"), m_figure, wholeFigure()));
-    EXPECT_EQ(fileBytes(path("out.duf")), QByteArray());
+    EXPECT_EQ(fileBytes(path("out.duf")), QByteArray("stale"));
 }
 
 TEST_F(MirrorTest, UnusableTemporaryFolderChangesNothing)

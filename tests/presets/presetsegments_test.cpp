@@ -2,6 +2,8 @@
 // walk that cuts a text into segments.
 #include "presets/presetsegments.h"
 
+#include "presets/presetvalues.h"
+
 #include "figure/bonetables.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +167,44 @@ TEST(ValueAfterKey, FindsAChannelAnywhereInTheText)
     EXPECT_EQ(tarnwick::valueAfterKey(text, "selection/lShin:?rotation/z/value"), 0.0);
     EXPECT_EQ(tarnwick::valueAfterKey(QByteArray(), "selection/lShin:?rotation/z/value"), 0.0);
 }
+
+// One reader asked for every value of a text in order remembers its searches; each value must
+// still be the one a reader that starts afresh gives. Texts with keys first, keys missing, entries
+// closing early and values shared by several addresses.
+struct ReaderCase {
+    const char *name;
+    const char *text;
+};
+
+class ReaderTest : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(ReaderTest, InOrderReadsMatchFreshReads)
+{
+    const QByteArray text = GetParam().text;
+    tarnwick::PresetValueReader entries(text), keys(text);
+    int pos = 0, count = 0;
+    tarnwick::PresetSegment segment;
+    while (tarnwick::nextPresetSegment(text, pos, segment)) {
+        EXPECT_EQ(entries.valueOfEntry(segment), tarnwick::PresetValueReader(text).valueOfEntry(segment)) << count;
+        EXPECT_EQ(keys.valueAt(segment.keyPos), tarnwick::PresetValueReader(text).valueAt(segment.keyPos)) << count;
+        ++count;
+    }
+    EXPECT_GT(count, 1);
+}
+
+const ReaderCase kReaderCases[] = {
+    {"Written", "{ \"url\" : \"a:?rotation/x/value\",\n \"keys\" : [ [ 0, 1.5 ] ] },\n"
+                "{ \"url\" : \"b:?rotation/y/value\",\n \"keys\" : [ [ 0, -2 ] ] }"},
+    {"KeysFirst", "[ { \"keys\" : [ [ 0, 5 ] ], \"url\" : \"a\" }, { \"keys\" : [ [ 0, 7 ] ], \"url\" : \"b\" },"
+                  " { \"url\" : \"c\" } ]"},
+    {"OneBraceManyEntries", "{ \"keys\" : [ [ 0, 3 ] ], \"url\" : \"a\" }, ] \"url\" : \"b\" }, ] \"url\" : \"c\" } ]"},
+    {"NoKeysAnywhere", "{ \"url\" : \"a\" } ] \"url\" : \"b\" } ] { \"url\" : \"c\" } ] , 4 ]"},
+    {"SharedCommas", "\"url\" \"url\" ] , , 9 ] \"url\" , 2 ] \"url\" ]"},
+    {"NothingClosesAfter", "{ \"url\" : \"a\", \"keys\" : [ [ 0, 8 ] \"url\" : \"b\" ] \"url\" ]"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReaderTest, ::testing::ValuesIn(kReaderCases),
+                         [](const ::testing::TestParamInfo<ReaderCase> &info) { return std::string(info.param.name); });
 
 class KnownPoseNameTest : public ::testing::Test {
 protected:

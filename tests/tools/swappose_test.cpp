@@ -4,9 +4,11 @@
 #include "toolsfixture.h"
 
 #include "figure/nametests.h"
+#include "tools/poselimits.h"
 
 #include <dznode.h>
 
+#include <QMap>
 #include <QSet>
 
 namespace {
@@ -319,5 +321,91 @@ TEST_F(SwapTest, PropWithAParentIsLeftAlone)
     EXPECT_EQ(child->getWSRot(0), rotation);
     tarnwick::mirrorRootNode(nullptr, 0);
 }
+
+} // namespace
+
+namespace {
+
+struct SymmetrizeCase {
+    const char *name;
+    bool clamped;      // body limits on, as the Pose Limits button sets them
+    bool controls;     // the right arm also posed through its sided and two-sided controls
+};
+void PrintTo(const SymmetrizeCase &c, std::ostream *os) { *os << c.name; }
+
+class SymmetrizeKeepsTest : public SwapTest, public ::testing::WithParamInterface<SymmetrizeCase> {
+protected:
+    // Own values of every float property of the figure and its bones, by owner and name.
+    QMap<QString, float> ownValues() const
+    {
+        QMap<QString, float> values;
+        QList<DzNode *> nodes = m_figure->getNodeChildren(true);
+        nodes.prepend(m_figure);
+        for (const DzNode *node : nodes)
+            for (int i = 0; i < node->getNumProperties(); ++i)
+                if (const auto *p = qobject_cast<const DzFloatProperty *>(node->getProperty(i)))
+                    values[node->getName() + QLatin1Char('.') + p->getName()] = p->getValue(0);
+        return values;
+    }
+};
+
+// Symmetrize of the left arm: the left chain gets the exact mirror image of the right chain as it
+// was; the right chain and everything else keep every own value, also with the limits clamped and
+// with controls driving the arms (a renamed control must not overwrite the side that is kept).
+TEST_P(SymmetrizeKeepsTest, TheSideCopiedFromKeepsItsPose)
+{
+    addFigure("Genesis8Female", "lShldrBend");
+    if (GetParam().clamped)
+        tarnwick::clampBodyLimits(m_figure, true, false);
+    rotate("lShldrBend", 2, 30.0f);
+    rotate("rShldrBend", 2, -20.0f);
+    rotate("rShldrBend", 1, 15.0f);
+    rotate("rForearmBend", 1, -40.0f);
+    rotate("lForearmBend", 1, -10.0f);
+    rotate("rHand", 0, 20.0f);
+    rotate("lThighBend", 0, -30.0f);
+    if (GetParam().controls) {
+        control("pCTRLArmsUpDwnRight")->setValue(0, 0.4f);
+        control("pCTRLArmsUpDwnLeft")->setValue(0, -0.3f);
+        control("pCTRLrHandFist")->setValue(0, 0.5f);
+        control("pCTRLArmsUpDwn")->setValue(0, 0.1f);
+    }
+    const LocalPose before = localPose(m_figure);
+    const QMap<QString, float> ownBefore = ownValues();
+
+    tarnwick::symmetrizePose(m_figure, kLeft, 0);
+
+    const QSet<int> left = slotsFrom("lShldrBend");
+    const LocalPose after = localPose(m_figure);
+    const QMap<QString, float> ownAfter = ownValues();
+    // The right side, the centre and their controls keep every own value exactly.
+    for (auto it = ownBefore.constBegin(); it != ownBefore.constEnd(); ++it) {
+        const QString owner = it.key().section(QLatin1Char('.'), 0, 0);
+        const QString name = it.key().section(QLatin1Char('.'), 1);
+        const bool leftControl = name.contains(QLatin1String("Left")) || name.startsWith(QLatin1String("pCTRLl"));
+        if (owner.startsWith(QLatin1Char('l')) || (owner == m_figure->getName() && leftControl))
+            continue;
+        EXPECT_EQ(ownAfter.value(it.key()), it.value()) << qPrintable(it.key()) << " moved";
+    }
+    // Left bones outside the arm keep their pose, though a left control that also drives them
+    // now holds the right one's value.
+    expectSamePose(after, before, left, 1e-5, "outside the left arm");
+    for (int s : left) {
+        const int from = boneSlot(QStringLiteral("r") + boneName(s).mid(1));
+        EXPECT_TRUE(after.rotation[size_t(s)].isClose(mirrored(before.rotation[size_t(from)]), kTol))
+            << qPrintable(boneName(s));
+    }
+    if (GetParam().controls) {
+        EXPECT_EQ(control("pCTRLArmsUpDwnLeft")->getValue(0), 0.4f);
+        EXPECT_EQ(control("pCTRLlHandFist")->getValue(0), 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Symmetrize, SymmetrizeKeepsTest,
+                         ::testing::Values(SymmetrizeCase{"Free", false, false},
+                                           SymmetrizeCase{"Clamped", true, false},
+                                           SymmetrizeCase{"FreeWithControls", false, true},
+                                           SymmetrizeCase{"ClampedWithControls", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

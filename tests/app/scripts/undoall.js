@@ -112,6 +112,10 @@ var commands = [
     ["Bake Current Pose (left)", "main", 1, mainTool(8, 1)],
     ["Bake Current Pose (right)", "main", 1, mainTool(8, 2)],
     ["Show REFERENCE POSE", "main", 1, mainTool(0, 2)],
+    ["Re-initialize Pose Finder", "main", 0.6, function () {
+        Dialogs.answer("Yes");  // the question; the result box takes its default
+        click(mainCell(14));
+    }],
     ["Pose Finder", "main", 2, function () { click(mainCell(1)); page = "picker"; }],
     ["Back To Main Page", "picker", 1, function () { click(pickerBack); page = "main"; }],
     ["Apply Previous Pose (left)", "browse", 4, press(browseCells.previous, 1)],
@@ -262,7 +266,7 @@ click(categoryCell(0));
 click(pickerBack);
 Dialogs.clearLog();
 
-var seeds = [20261223, 7, 1999];
+var seeds = [20261223, 7, 1999, 424242, 31337];
 for (var si = 0; si < seeds.length; ++si)
     runSeed(seeds[si], 150);
 print(failures == 0 ? "undo and redo gave every state back" : failures + " failures");

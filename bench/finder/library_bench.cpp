@@ -1,0 +1,316 @@
+// The Pose Finder at the size of real libraries. Builds generated libraries of 1,000 to 20,000
+// poses with the plug-in's own writer (kept between runs in TARNWICK_BENCH_LIBRARIES, else a
+// folder in the system's temporary folder) and measures in one run, each beside its floor or peer:
+//
+// - the first scan, driven directly (no dialog), beside the zlib floor of inflating every file
+//   twice and beside the Python peer (bench/finder/peer_scan.py, gzip + json over the same files);
+// - the re-scan of the unchanged library beside the first scan and beside a walk that stats
+//   every file;
+// - each thinning pass (duplicates, mirror twins, similar poses) at 2,000 and 20,000 poses, as
+//   counters of the scan;
+// - the scan's peak memory over what the process held before it;
+// - applying one pose beside inflating its file alone.
+//
+// "finder_library_bench --write-library FOLDER POSES" only writes a library (for the studio
+// benchmark, bench/finder/studio_scan.sh).
+
+#include "figure/bonetables.h"
+#include "figure/figuredetect.h"
+#include "finder/finderstate.h"
+#include "finder/librarywalk.h"
+#include "finder/posescanner.h"
+#include "poselibrary.h"
+#include "presets/posereset.h"
+#include "presets/presetapplier.h"
+
+#include <dzapp.h>
+#include <dzcontentmgr.h>
+#include <dzdialoganswers.h>
+#include <dzfigurefactory.h>
+#include <dzscene.h>
+#include <dzskeleton.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace tarnwick;
+
+namespace {
+
+QApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "finder_library_bench";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// The host, a selected Genesis 8 female figure and a data folder of its own, for as long as the
+// benchmark binary runs.
+struct Studio {
+    Studio()
+    {
+        application();
+        dzInitCore();
+        dzScene->clear();
+        buildFigureTables();
+        allocateFinderTables();
+        host = std::make_unique<DzApp>();
+        setFinderFiles(data.path() + QStringLiteral("/data/KWEN/Tarnwick/"), QStringLiteral("bench"));
+        figure = DzFigureFactory::createFigure(QStringLiteral("Genesis8Female"));
+        dzScene->addNode(figure);
+        dzScene->setPrimarySelection(figure);
+        selectedFigure();
+        DzDialogAnswers::setEnabled(true);
+    }
+    void useLibrary(const QString &root)
+    {
+        host->getContentMgr()->clearContentDirectories();
+        host->getContentMgr()->addContentDirectory(root);
+    }
+    void forgetCache() const { QFile::remove(finderPaths().scanCacheFile); }
+
+    QTemporaryDir data;
+    std::unique_ptr<DzApp> host;
+    DzSkeleton *figure = nullptr;
+};
+
+Studio &studio()
+{
+    static Studio s;
+    return s;
+}
+
+QString libraryRoot(int poses)
+{
+    QString base = qEnvironmentVariable("TARNWICK_BENCH_LIBRARIES");
+    if (base.isEmpty())
+        base = QDir::tempPath() + QStringLiteral("/tarnwick-bench-libraries");
+    return base + QStringLiteral("/poses-%1").arg(poses);
+}
+
+PoseLibraryPlan planFor(int poses)
+{
+    PoseLibraryPlan plan;
+    plan.poses = poses;
+    plan.seed = 2026;
+    plan.compressedPercent = 90;
+    return plan;
+}
+
+// The library of that many poses, written once: a marker file says it is complete.
+QString library(int poses)
+{
+    const QString root = libraryRoot(poses);
+    const QString marker = root + QStringLiteral("/.complete-v1");
+    if (!QFile::exists(marker)) {
+        QDir(root).removeRecursively();
+        writePoseLibrary(root, studio().figure, planFor(poses));
+        QFile done(marker);
+        done.open(QIODevice::WriteOnly);
+    }
+    return root;
+}
+
+std::vector<QString> presetFiles(const QString &root)
+{
+    std::vector<QString> files;
+    walkPresetFiles(root, [&](const WalkedFile &f) {
+        files.push_back(f.path);
+        return true;
+    });
+    return files;
+}
+
+// Reads a file and, when it is gzip, inflates it whole with zlib: the least any reader does.
+qint64 inflateFile(const QString &path, std::vector<unsigned char> &out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 2 || uchar(bytes[0]) != 0x1f || uchar(bytes[1]) != 0x8b)
+        return bytes.size();
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK)
+        return 0;
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    z.avail_in = uInt(bytes.size());
+    qint64 total = 0;
+    int ret = Z_OK;
+    while (ret == Z_OK) {
+        z.next_out = out.data();
+        z.avail_out = uInt(out.size());
+        ret = inflate(&z, Z_NO_FLUSH);
+        total += qint64(out.size() - z.avail_out);
+    }
+    inflateEnd(&z);
+    return total;
+}
+
+qint64 residentKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts the peak resident size afresh (Linux: "5" to clear_refs resets VmHWM).
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+void BM_ZlibFloorInflateTwice(benchmark::State &state)
+{
+    const std::vector<QString> files = presetFiles(library(int(state.range(0))));
+    std::vector<unsigned char> out(1 << 20);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        for (int twice = 0; twice < 2; ++twice)
+            for (const QString &f : files)
+                bytes += inflateFile(f, out);
+    }
+    state.counters["files"] = double(files.size());
+    benchmark::DoNotOptimize(bytes);
+}
+
+void BM_WalkStatFloor(benchmark::State &state)
+{
+    const QString root = library(int(state.range(0)));
+    int files = 0;
+    for (auto _ : state) {
+        files = 0;
+        walkPresetFiles(root, [&](const WalkedFile &) { return ++files > 0; });
+    }
+    state.counters["files"] = files;
+}
+
+void BM_PythonPeer(benchmark::State &state)
+{
+    const QString root = library(int(state.range(0)));
+    const QString script = QStringLiteral(TARNWICK_SOURCE_DIR "/bench/finder/peer_scan.py");
+    QString answer;
+    for (auto _ : state) {
+        QProcess peer;
+        peer.start(QStringLiteral("python3"), {script, root});
+        if (!peer.waitForFinished(600000) || peer.exitCode() != 0) {
+            state.SkipWithError("the Python peer failed");
+            return;
+        }
+        answer = QString::fromUtf8(peer.readAllStandardOutput()).trimmed();
+    }
+    state.SetLabel(answer.toStdString());
+}
+
+void scanOnce(benchmark::State &state, bool withCache)
+{
+    Studio &s = studio();
+    s.useLibrary(library(int(state.range(0))));
+    if (withCache) {
+        s.forgetCache();
+        scanPoseLibrary();  // makes the cache the measured scans start from
+    }
+    const qint64 before = residentKiB("VmRSS:");
+    qint64 peak = 0;
+    for (auto _ : state) {
+        if (!withCache) {
+            state.PauseTiming();
+            s.forgetCache();
+            resetPeakMemory();
+            state.ResumeTiming();
+        }
+        scanPoseLibrary();
+        DzDialogAnswers::clearLog();
+        peak = std::max(peak, residentKiB("VmHWM:"));
+    }
+    const ScanStats stats = lastScanStats();
+    state.counters["walked"] = stats.walked;
+    state.counters["read"] = stats.read;
+    state.counters["indexed"] = finderState().indexCount;
+    state.counters["dupMs"] = double(stats.duplicatesNs) / 1e6;
+    state.counters["mirrorMs"] = double(stats.mirrorsNs) / 1e6;
+    state.counters["similarMs"] = double(stats.similarNs) / 1e6;
+    if (!withCache)
+        state.counters["peakOverBeforeMB"] = double(peak - before) / 1024.0;
+}
+
+void BM_FirstScan(benchmark::State &state) { scanOnce(state, false); }
+void BM_Rescan(benchmark::State &state) { scanOnce(state, true); }
+
+// One pose applied to the figure with the whole-figure reset, file after file of the library,
+// beside inflating the same files alone.
+void BM_ApplyPose(benchmark::State &state)
+{
+    const std::vector<QString> files = presetFiles(library(1000));
+    studio();
+    std::size_t k = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(applyPosePreset(files[k++ % files.size()], true));
+}
+
+void BM_InflateOnePose(benchmark::State &state)
+{
+    const std::vector<QString> files = presetFiles(library(1000));
+    std::vector<unsigned char> out(1 << 20);
+    std::size_t k = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(inflateFile(files[k++ % files.size()], out));
+}
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    for (int poses : {1000, 2000, 5000, 20000})
+        b->Arg(poses);
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_ZlibFloorInflateTwice)->Apply(sizes);
+BENCHMARK(BM_PythonPeer)->Apply(sizes);
+BENCHMARK(BM_FirstScan)->Apply(sizes);
+BENCHMARK(BM_Rescan)->Apply(sizes);
+BENCHMARK(BM_WalkStatFloor)->Apply(sizes);
+BENCHMARK(BM_ApplyPose)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InflateOnePose)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--write-library") == 0) {
+        const int files = writePoseLibrary(QString::fromLocal8Bit(argv[2]), studio().figure, planFor(std::atoi(argv[3])));
+        std::printf("%d files\n", files);
+        return files > 0 ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

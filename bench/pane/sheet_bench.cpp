@@ -1,0 +1,146 @@
+// The pose sheet over a full pose index of 65,536 entries, beside the browse page's paint of
+// paint_bench.cpp in the same run: opening the sheet (first draw), scrolling one page (each draw
+// of previews not drawn before), and typing one character of the name filter (the rows narrowed
+// and drawn), at the size the studio docks the sheet and at a large square.
+
+#include "benchapp.h"
+#include "finder/browsestate.h"
+#include "finder/categories.h"
+#include "finder/geometrystate.h"
+#include "finder/finderstate.h"
+#include "finder/tarnwicksettings.h"
+#include "pane/dztarnwicksheetpane.h"
+#include "pane/sheetstate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+using namespace tarnwick;
+
+namespace {
+
+// A full index: 512 products of 128 poses, half of them male, each with its own signature.
+void fillFullIndex()
+{
+    static bool filled = false;
+    if (filled)
+        return;
+    filled = true;
+    allocateFinderTables();
+    FinderState &f = finderState();
+    std::mt19937 random(1234);
+    std::normal_distribution<double> turn(0.0, 0.5);
+    const char *const names[] = {"Sit", "Stand", "Lie", "Kneel", "Walk", "Dance", "Reach", "Lean"};
+    for (int i = 0; i < kMaxIndexEntries; ++i) {
+        PoseIndexEntry &e = f.entries[size_t(i)];
+        e.path = QStringLiteral("/library/People/Genesis 8 Female/Poses/Product %1/%2 %3.duf")
+                     .arg(i / 128, 3, 10, QLatin1Char('0'))
+                     .arg(QLatin1String(names[i % 8]))
+                     .arg(i % 128, 3, 10, QLatin1Char('0'));
+        e.key = 100000 + i;
+        e.kind = (i % 2) ? kMalePoseKind : kFemalePoseKind;
+        for (DzQuat &q : e.signature)
+            q = DzQuat(turn(random), turn(random), turn(random), 1.0).normalized();
+        e.signatureValid = true;
+    }
+    f.indexCount = kMaxIndexEntries;
+    // All Poses: the category compares no body part.
+    initPoseGeometry();
+    setCategory(0, nullptr, 0);
+    browseState().currentCategory = 0;
+    tarnwickSettings().browsePosition = 0;
+}
+
+std::unique_ptr<DzTarnwickSheetPane> openSheet(int W, int H)
+{
+    auto sheet = std::make_unique<DzTarnwickSheetPane>();
+    sheet->resize(W, H);
+    sheet->show();
+    sheet->followBrowseChanges();
+    return sheet;
+}
+
+void draw(QWidget &widget, QImage &target)
+{
+    widget.render(&target);
+    benchmark::DoNotOptimize(target.constBits());
+}
+
+QListView &listOf(DzTarnwickSheetPane &sheet) { return *sheet.findChild<QListView *>(); }
+
+void BM_SheetOpen(benchmark::State &state)
+{
+    paneBenchApplication();
+    fillFullIndex();
+    const int W = int(state.range(0)), H = int(state.range(1));
+    QImage target(W, H, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        std::unique_ptr<DzTarnwickSheetPane> sheet = openSheet(W, H);
+        draw(*sheet, target);
+        state.PauseTiming();
+        sheet.reset();  // drops the labels and previews: every opening starts cold
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SheetOpen)->Args({820, 330})->Args({1000, 1000})->Unit(benchmark::kMillisecond);
+
+void BM_SheetScrollPage(benchmark::State &state)
+{
+    paneBenchApplication();
+    fillFullIndex();
+    const int W = int(state.range(0)), H = int(state.range(1));
+    std::unique_ptr<DzTarnwickSheetPane> sheet = openSheet(W, H);
+    QListView &list = listOf(*sheet);
+    QImage target(list.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    draw(*list.viewport(), target);
+    QScrollBar *bar = list.verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(bar->value() + bar->pageStep() > bar->maximum() ? 0 : bar->value() + bar->pageStep());
+        draw(*list.viewport(), target);
+    }
+}
+BENCHMARK(BM_SheetScrollPage)->Args({820, 330})->Args({1000, 1000})->Unit(benchmark::kMillisecond);
+
+// One character typed into an empty filter: every one of the 65,536 labels is tested, the rows
+// are replaced and drawn. The labels were made once before (the sheet makes them while idle).
+void BM_SheetFilterOneCharacter(benchmark::State &state)
+{
+    paneBenchApplication();
+    fillFullIndex();
+    const int W = int(state.range(0)), H = int(state.range(1));
+    std::unique_ptr<DzTarnwickSheetPane> sheet = openSheet(W, H);
+    makeSheetLabels(0, kMaxIndexEntries);
+    QLineEdit &field = *sheet->findChild<QLineEdit *>();
+    QImage target(W, H, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        field.setText(QStringLiteral("a"));
+        draw(*sheet, target);
+        state.PauseTiming();
+        field.setText(QString());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SheetFilterOneCharacter)->Args({820, 330})->Args({1000, 1000})->Unit(benchmark::kMillisecond);
+
+// The labels of the whole index made from nothing, as the sheet makes them while idle (2,048 a
+// turn of the event loop) so that the first character typed finds them made.
+void BM_SheetLabelsOfFullIndex(benchmark::State &state)
+{
+    paneBenchApplication();
+    fillFullIndex();
+    for (auto _ : state) {
+        releaseSheetCaches();
+        benchmark::DoNotOptimize(makeSheetLabels(0, kMaxIndexEntries));
+    }
+}
+BENCHMARK(BM_SheetLabelsOfFullIndex)->Unit(benchmark::kMillisecond);
+
+} // namespace

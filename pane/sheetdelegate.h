@@ -1,0 +1,28 @@
+#pragma once
+
+// Draws one cell of the pose sheet: the pose's preview card (from the sheet's cache), a frame
+// round the current pose's card, and the pose label under it.
+
+#include <QStyledItemDelegate>
+
+namespace tarnwick {
+
+// The cell of every row: a square card with the label's line under it, and a small gap around.
+constexpr int kSheetCardSize = 116;
+constexpr int kSheetLabelHeight = 16;
+constexpr int kSheetCellGap = 7;
+constexpr int kSheetCellWidth = kSheetCardSize + 2 * kSheetCellGap;
+constexpr int kSheetCellHeight = kSheetCardSize + kSheetLabelHeight + 2 * kSheetCellGap;
+
+class PoseSheetDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit PoseSheetDelegate(QObject *parent = nullptr);
+
+    // Paints the row's card, frame and label into option.rect; nothing for a row without data.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // kSheetCellWidth x kSheetCellHeight for every row.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
+
+} // namespace tarnwick

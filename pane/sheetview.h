@@ -1,0 +1,31 @@
+#pragma once
+
+// The pose sheet's list view: the previews flow left to right into as many columns as fit and
+// scroll by pixels; a press on a preview is reported with the pane's button code, not turned
+// into a selection, and the second press of a double click is dropped.
+
+#include <QListView>
+
+namespace tarnwick {
+
+class PoseSheetView : public QListView {
+    Q_OBJECT
+public:
+    explicit PoseSheetView(QWidget *parent = nullptr);
+
+    // Previews a line holds at the view's present width (at least 1), also while fewer rows
+    // than that are shown.
+    int columns() const;
+    // The first row at least partly in view; -1 without rows.
+    int firstVisibleRow() const;
+
+signals:
+    // A press on row's preview with button 1 left, 2 right or 3 middle, at global.
+    void previewPressed(int row, int button, const QPoint &global);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,5 @@
+#include "plugin/dztarnwicksheetpaneaction.h"
+
+DzTarnwickSheetPaneAction::DzTarnwickSheetPaneAction() : DzPaneAction(QStringLiteral("DzTarnwickSheetPane")) {}
+
+DzTarnwickSheetPaneAction::~DzTarnwickSheetPaneAction() = default;

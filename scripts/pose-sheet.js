@@ -1,0 +1,164 @@
+// Run by scripts/pose-sheet.sh inside the studio over the sample content: the Pose Sheet beside
+// the Tarnwick pane, used like a user would (first-time scan, all poses, a click on a preview and
+// its undo, the name filter, a rank from the menu, a category), rendered to PNG files with the
+// studio window at two sizes. Every check that fails is printed; any failure ends with status 1.
+
+var failures = 0;
+function check(ok, what) {
+    if (!ok) {
+        print("FAILED: " + what);
+        ++failures;
+    }
+}
+
+var renders = App.getDataFolderPath() + "/../renders/";
+var pane = App.pane("DzTarnwickPane");
+var sheet = App.pane("DzTarnwickSheetPane");
+check(pane != null && sheet != null, "both panes exist");
+var figure = Scene.getPrimarySelection();
+check(figure != null, "the studio starts with a figure selected");
+
+// The centre of a layout rectangle (512 x 1024 units) in pixels of the Tarnwick pane as docked.
+function at(x, y, w, h) {
+    var size = pane.getSize(), W = size[0], H = size[1];
+    var left = Math.floor(x / 512 * W), top = Math.floor(y / 1024 * H);
+    return [left + Math.floor(Math.floor(w / 512 * W) / 2), top + Math.floor(Math.floor(h / 1024 * H) / 2)];
+}
+function mainCell(n) { return at(30 + 120 * (n % 4), 270 + 102 * Math.floor(n / 4), 94, 94); }
+function category(k) { return at(40 + 158 * (k % 3), 280 + 132 * Math.floor(k / 3), 112, 112); }
+function back() { return at(210, 958, 120, 60); }
+function click(p) { pane.click(p[0], p[1], 1); App.processEvents(); }
+// The viewport repaints on a short timer: let it catch up before a screenshot.
+function pause(ms) {
+    var end = Date.now() + ms;
+    while (Date.now() < end)
+        App.processEvents();
+}
+function rot(bone, axis) {
+    var b = figure.findBone(bone);
+    return [b.getXRotControl(), b.getYRotControl(), b.getZRotControl()][axis].getValue();
+}
+function poseKey() {
+    var bones = ["hip", "lThighBend", "rThighBend", "lShin", "lShldrBend", "rShldrBend"], key = [];
+    for (var i = 0; i < bones.length; ++i)
+        for (var a = 0; a < 3; ++a)
+            key.push(Math.round(rot(bones[i], a)));
+    return key.join(",");
+}
+// [number, matches] of the Tarnwick pane's counter; null when it numbers no pose.
+function counter() {
+    var m = /^(?:MATCHING )?POSE (\d+) of (\d+)$/.exec(pane.status());
+    return m ? [parseInt(m[1], 10), parseInt(m[2], 10)] : null;
+}
+function render(name) {
+    pause(120);
+    check(App.screenshot(renders + "studio_" + name + ".png"), "a screenshot of the studio: " + name);
+    check(sheet.grab(renders + "sheet_" + name + ".png"), "a picture of the sheet: " + name);
+    check(pane.grab(renders + "pane_" + name + ".png"), "a picture of the Tarnwick pane: " + name);
+}
+
+// The sheet has its own action in the window menu, beside the Tarnwick pane's: it hides and
+// shows the sheet.
+var action = MainWindow.getActionMgr().findAction("DzTarnwickSheetPaneAction");
+check(action != null && action.text == "Pose Sheet" && action.checked, "the sheet's pane action, checked while shown");
+var paneAction = MainWindow.getActionMgr().findAction("DzTarnwickPaneAction");
+check(paneAction != null && paneAction.checked, "the Tarnwick pane's own action beside it");
+if (action) {
+    action.trigger();
+    check(!action.checked && !sheet.pane().isPaneShown(), "the action hides the sheet");
+    action.trigger();
+    check(action.checked && sheet.pane().isPaneShown(), "and shows it again");
+}
+
+// The first use: the Pose Finder scans the sample library; the sheet then shows every pose, with
+// no category open yet.
+click(mainCell(1));
+Dialogs.answer("Yes");
+click(category(0));
+var scanned = /Indexed pose files: (\d+)/.exec(Dialogs.log().length > 1 ? Dialogs.log()[1].text : "");
+check(scanned != null, "the scan ran (" + JSON.stringify(Dialogs.log()) + ")");
+var indexed = scanned ? parseInt(scanned[1], 10) : 0;
+var info = sheet.info();
+check(info.count == indexed && info.labels.length == indexed, "the sheet shows every indexed pose (" + info.count + ")");
+check(/open a category/.test(info.status), "the sheet says how to apply a pose (" + info.status + ")");
+
+// All poses: the sheet holds the same poses as the pane's counter, the current one highlighted.
+click(category(0));
+var seen = counter();
+check(seen != null && seen[0] == 1 && seen[1] == indexed, "all poses opens at POSE 1 of " + indexed + " (" + pane.status() + ")");
+info = sheet.info();
+check(info.count == indexed && info.current == info.labels.indexOf(info.labels[info.current]) && info.current >= 0,
+      "the sheet highlights the current pose (" + info.current + ")");
+check(info.columns >= 2 && info.firstVisible == 0, "the previews flow into columns (" + info.columns + ")");
+
+// A click on the fourth preview browses to it: the counter numbers it, one undo step, undo.
+var before = poseKey();
+var steps = UndoStack.getNumSteps();
+check(sheet.clickItem(3, 1), "a click on the fourth preview");
+seen = counter();
+check(seen != null && seen[0] == 4, "the counter shows the pose clicked (" + pane.status() + ")");
+check(sheet.info().current == 3 && sheet.info().position >= 0, "the clicked pose is the highlighted one");
+check(UndoStack.getNumSteps() == steps + 1 && UndoStack.getStepName(steps) == "tarnwick_stack", "one undo step");
+check(poseKey() != before, "the figure wears another pose");
+render("clicked_" + App.resizeWindow(1500, 1000).join("x"));
+UndoStack.undo();
+check(poseKey() == before, "undo gives back the pose before the click");
+sheet.clickItem(3, 1);
+
+// Pointer clicks reach the preview under them: a right click on the second preview offers its
+// ranks, a left click browses to it.
+var cell = sheet.itemRect(1);
+check(cell.length == 4 && cell[2] > 0, "the second preview's cell (" + cell + ")");
+var centre = [cell[0] + Math.floor(cell[2] / 2), cell[1] + Math.floor(cell[3] / 2)];
+sheet.click(centre[0], centre[1], 2);
+check(sheet.info().menu.length == 3, "a right click at the preview opens its rank menu");
+check(sheet.chooseMenuItem("Unranked"), "the menu answers");
+sheet.click(centre[0], centre[1], 1);
+seen = counter();
+check(seen != null && seen[0] == 2 && sheet.info().current == 1, "a click at the preview browses to it (" + pane.status() + ")");
+sheet.clickItem(3, 1);
+
+// The name filter narrows the sheet, ignoring case, and leaves the pane and the figure alone.
+var labels = sheet.info().labels;
+var sitting = labels.filter(function (l) { return l.toLowerCase().indexOf("sit") >= 0; });
+var status = pane.status(), key = poseKey();
+sheet.setFilter("SIT");
+info = sheet.info();
+check(info.filter == "SIT" && info.count == sitting.length && info.count > 0 && info.count < labels.length,
+      "the filter keeps the " + sitting.length + " labels holding 'sit' (" + info.count + ")");
+check(JSON.stringify(info.labels) == JSON.stringify(sitting), "in the same order");
+check(pane.status() == status && poseKey() == key, "the filter changes neither the pane nor the figure");
+render("filtered_1500x1000");
+sheet.setFilter("");
+
+// A right click offers the ranks; Favorite marks the pose's preview with a star.
+check(sheet.clickItem(0, 2), "a right click on the first preview");
+check(JSON.stringify(sheet.info().menu) == JSON.stringify(["Unranked", "Favorite", "Hidden"]), "the rank menu");
+check(sheet.chooseMenuItem("Favorite"), "Favorite chosen");
+check(sheet.info().count == indexed, "a favorite stays in the sheet");
+
+// Sitting: the sheet holds exactly the matches the pane counts, and highlights the one it shows
+// (the first match at or after the pose last browsed).
+click(back());
+click(category(1));
+seen = counter();
+check(seen != null && /^MATCHING /.test(pane.status()), "sitting opens at a match (" + pane.status() + ")");
+info = sheet.info();
+check(seen != null && info.count == seen[1] && info.current == seen[0] - 1, "the sheet holds the " +
+      (seen ? seen[1] : "?") + " sitting matches (" + info.count + ", current " + info.current + ")");
+check(info.labels.every(function (l) { return /\(G8[FM]\)$/.test(l); }), "every label ends with the figure's mark");
+render("sitting_" + App.resizeWindow(1500, 1000).join("x"));
+
+// The second size: a larger window gives the docked sheet more columns.
+var columns = info.columns;
+var size = App.resizeWindow(1920, 1200);
+check(size[0] == 1920 && size[1] == 1200, "the studio is 1920 x 1200 (" + size + ")");
+info = sheet.info();
+check(info.columns > columns, "a wider sheet shows more previews a line (" + columns + " -> " + info.columns + ")");
+sheet.clickItem(info.count - 1, 1);
+seen = counter();
+check(seen != null && seen[0] == info.count, "a click on the last sitting preview (" + pane.status() + ")");
+render("sitting_1920x1200");
+
+print(failures == 0 ? "pose sheet: all checks passed" : "pose sheet: " + failures + " checks failed");
+App.exit(failures == 0 ? 0 : 1);
