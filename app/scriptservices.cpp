@@ -328,6 +328,13 @@ bool ScriptPaneHandle::chooseMenuItem(const QString &text)
     return done;
 }
 
+QVariantList ScriptPaneHandle::itemRect(int row)
+{
+    QVariantList rect;
+    forward("itemRect", Q_RETURN_ARG(QVariantList, rect), Q_ARG(int, row));
+    return rect;
+}
+
 bool ScriptPaneHandle::grab(const QString &path) const
 {
     DzPane *p = pane();

@@ -99,7 +99,7 @@ public slots:
 // rather than the pane's own wrapper, whose widget properties and methods, "size" and "grab" among
 // them, would hide these.) Coordinates are pane pixels; a handle whose pane is gone throws. A pane
 // may offer script hooks of its own, invokable methods that the handle forwards to by name:
-// scriptInfo() (what info() returns), setFilter(text), clickItem(row, button) and
+// scriptInfo() (what info() returns), setFilter(text), clickItem(row, button), itemRect(row) and
 // chooseMenuItem(text); calling one that the pane lacks throws.
 class ScriptPaneHandle : public QObject, protected QScriptable {
     Q_OBJECT
@@ -125,6 +125,7 @@ public slots:
     void setFilter(const QString &text);
     bool clickItem(int row, int button = 1);
     bool chooseMenuItem(const QString &text);
+    QVariantList itemRect(int row);
     // Writes the pane's picture as a PNG, once the pane has brought itself up to date
     // (DzPane::refresh); false when it cannot be written.
     bool grab(const QString &path) const;

@@ -252,6 +252,16 @@ bool DzTarnwickSheetPane::clickItem(int row, int button)
     return true;
 }
 
+QVariantList DzTarnwickSheetPane::itemRect(int row)
+{
+    followBrowseChanges();
+    if (row < 0 || row >= m_model->rowCount())
+        return QVariantList();
+    const QRect cell = m_view->visualRect(m_model->index(row));
+    const QPoint topLeft = m_view->viewport()->mapTo(this, cell.topLeft());
+    return QVariantList{topLeft.x(), topLeft.y(), cell.width(), cell.height()};
+}
+
 void DzTarnwickSheetPane::restoreSettings(const QVariantMap &) {}
 void DzTarnwickSheetPane::saveSettings(QVariantMap &) const {}
 void DzTarnwickSheetPane::buildOptionsMenu(QMenu *) const {}

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <vector>
@@ -57,6 +58,9 @@ public:
     // Presses row's preview with button 1 left, 2 right or 3 middle; false (nothing done) for a
     // row or button outside those.
     Q_INVOKABLE bool clickItem(int row, int button);
+    // Where row's preview cell lies in the pane, [x, y, width, height] in pane pixels (also when
+    // scrolled out of view); [] for a row outside the rows.
+    Q_INVOKABLE QVariantList itemRect(int row);
     // Chooses the entry of that text in the open rank menu; false when no menu is open or no
     // enabled entry has the text.
     Q_INVOKABLE bool chooseMenuItem(const QString &text);

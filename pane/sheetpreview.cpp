@@ -288,8 +288,9 @@ void paintPreviewFigure(QPainter &p, const QRectF &rect, const PoseIndexEntry &e
     p.setRenderHint(QPainter::Antialiasing, true);
     const bool valid = entry.signatureValid;
     const PreviewFigure figure = previewFigure(valid ? entry.signature : PoseSignature{});
-    const double margin = rect.width() * 0.1;
-    const QRectF area = rect.adjusted(margin, margin * 1.5, -margin, -margin);
+    // The marks sit in the top corners: the figure may rise between them.
+    const double margin = rect.width() * 0.07;
+    const QRectF area = rect.adjusted(margin, margin, -margin, -margin);
     const QRectF b = figure.bounds;
     const double scale = std::min({area.width() / std::max(1.0, b.width()), area.height() / std::max(1.0, b.height()),
                                    area.height() / kRestHeight});
@@ -330,8 +331,9 @@ void paintPreviewFigure(QPainter &p, const QRectF &rect, const PoseIndexEntry &e
     }
 
     const double mark = std::max(6.0, rect.width() * 0.13);
-    paintSexMark(p, QRectF(rect.left() + margin * 0.6, rect.top() + margin * 0.6, mark, mark), entry.kind);
-    paintRankMark(p, QRectF(rect.right() - margin * 0.6 - mark, rect.top() + margin * 0.6, mark, mark), rank);
+    const double inset = rect.width() * 0.06;
+    paintSexMark(p, QRectF(rect.left() + inset, rect.top() + inset, mark, mark), entry.kind);
+    paintRankMark(p, QRectF(rect.right() - inset - mark, rect.top() + inset, mark, mark), rank);
     p.restore();
 }
 

@@ -12,8 +12,9 @@
 
 namespace tarnwick {
 
-// Previews kept, counted in device pixels: some 2000 cards of 128 x 128.
-constexpr int kPreviewCacheCost = 32 * 1024 * 1024;
+// Previews kept, counted in device pixels: some 600 cards of 116 x 116 (32 MB), a dozen pages of
+// a large sheet.
+constexpr int kPreviewCacheCost = 8 * 1024 * 1024;
 
 struct SheetLabel {
     QString path;    // the entry's path when the label was made

@@ -57,6 +57,19 @@ function render(name) {
     check(pane.grab(renders + "pane_" + name + ".png"), "a picture of the Tarnwick pane: " + name);
 }
 
+// The sheet has its own action in the window menu, beside the Tarnwick pane's: it hides and
+// shows the sheet.
+var action = MainWindow.getActionMgr().findAction("DzTarnwickSheetPaneAction");
+check(action != null && action.text == "Pose Sheet" && action.checked, "the sheet's pane action, checked while shown");
+var paneAction = MainWindow.getActionMgr().findAction("DzTarnwickPaneAction");
+check(paneAction != null && paneAction.checked, "the Tarnwick pane's own action beside it");
+if (action) {
+    action.trigger();
+    check(!action.checked && !sheet.pane().isPaneShown(), "the action hides the sheet");
+    action.trigger();
+    check(action.checked && sheet.pane().isPaneShown(), "and shows it again");
+}
+
 // The first use: the Pose Finder scans the sample library; the sheet then shows every pose, with
 // no category open yet.
 click(mainCell(1));
@@ -90,6 +103,19 @@ check(poseKey() != before, "the figure wears another pose");
 render("clicked_" + App.resizeWindow(1500, 1000).join("x"));
 UndoStack.undo();
 check(poseKey() == before, "undo gives back the pose before the click");
+sheet.clickItem(3, 1);
+
+// Pointer clicks reach the preview under them: a right click on the second preview offers its
+// ranks, a left click browses to it.
+var cell = sheet.itemRect(1);
+check(cell.length == 4 && cell[2] > 0, "the second preview's cell (" + cell + ")");
+var centre = [cell[0] + Math.floor(cell[2] / 2), cell[1] + Math.floor(cell[3] / 2)];
+sheet.click(centre[0], centre[1], 2);
+check(sheet.info().menu.length == 3, "a right click at the preview opens its rank menu");
+check(sheet.chooseMenuItem("Unranked"), "the menu answers");
+sheet.click(centre[0], centre[1], 1);
+seen = counter();
+check(seen != null && seen[0] == 2 && sheet.info().current == 1, "a click at the preview browses to it (" + pane.status() + ")");
 sheet.clickItem(3, 1);
 
 // The name filter narrows the sheet, ignoring case, and leaves the pane and the figure alone.

@@ -16,6 +16,8 @@
 
 #include <QBuffer>
 #include <QNetworkProxy>
+
+#include <unistd.h>
 #include <QTimer>
 
 using namespace tarnwick;
@@ -105,6 +107,36 @@ TEST_F(PaneUpdateTest, OfflineStartKeepsTheEarlierBanner)
     EXPECT_TRUE(paneState().bannerLoaded);
 }
 
+// The site now answers with a page saying there is no news: the banner of the earlier start goes
+// and the header shows the logo.
+TEST_F(PaneUpdateTest, WithdrawnBannerIsNoLongerShown)
+{
+    writeFile(infoBannerFile(), genuineBannerPng());
+    m_server.answer(200, QByteArray("<html><body>No news</body></html>"));
+    askServer();
+    DzTarnwickPane &pane = makePane();
+    EXPECT_EQ(m_server.requests().size(), 1);
+    EXPECT_FALSE(QFile::exists(infoBannerFile()));
+    pane.infoBannerShowTimerUpdate();
+    pane.grab();
+    EXPECT_FALSE(paneState().bannerLoaded);
+}
+
+// A server sending headers without end holds neither the pane's construction nor a reader after
+// it: the earlier banner stays and the connection is gone once the pane is made.
+TEST_F(PaneUpdateTest, EndlessHeadersNeitherHoldTheConstructionNorReadOn)
+{
+    const QByteArray banner = genuineBannerPng();
+    writeFile(infoBannerFile(), banner);
+    m_server.sendEndlessHead();
+    askServer();
+    makePane();
+    EXPECT_EQ(bytes(infoBannerFile()), banner);
+    for (int i = 0; i < 100 && m_server.openConnections() > 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(m_server.openConnections(), 0);
+}
+
 TEST_F(PaneUpdateTest, DisallowedOrWithoutAHostNothingIsAsked)
 {
     m_server.answer(200, genuineBannerPng());
@@ -157,6 +189,23 @@ TEST_F(ProductsButtonTest, InstalledProductIsPatched)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), carriedPayload(kSinglePayload));
+}
+
+// A found file that may not be written (it shares its content with another name) is reported,
+// and the other name keeps its content.
+TEST_F(ProductsButtonTest, FileThatCannotBeWrittenIsReported)
+{
+    const QString elsewhere = m_temp.path() + QStringLiteral("/elsewhere.txt");
+    writeFile(elsewhere, QByteArray("someone else's file"));
+    const QString path = m_content.path() + QStringLiteral("/Scripts") + singleTarget();
+    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_EQ(::link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(path).constData()), 0);
+    pressProducts();
+    EXPECT_TRUE(dialogTitles().contains(QStringLiteral(
+        "Error: 1 installed product file(s) could not be patched.\nThe disk may be full or the files may not be "
+        "writable;\nthose files keep what they held before.")))
+        << qPrintable(dialogTitles().join(QLatin1Char('|')));
+    EXPECT_EQ(fileBytes(elsewhere), QByteArray("someone else's file"));
 }
 
 } // namespace

@@ -23,8 +23,10 @@
 #include <dzcontentmgr.h>
 
 #include <QFile>
+#include <QImage>
 #include <QListView>
 #include <QMouseEvent>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -393,6 +395,51 @@ TEST_F(SheetTest, APressOnAPoseTheIndexNoLongerHoldsDoesNothing)
         EXPECT_TRUE(info().value(QStringLiteral("menu")).toStringList().isEmpty());
         EXPECT_EQ(info().value(QStringLiteral("count")).toInt(), 0);
     }
+}
+
+// The previews come from the index alone: with every preset file gone the sheet looks the same.
+TEST_F(SheetTest, PreviewsNeedNoPresetFile)
+{
+    addLibrary();
+    setRankOfKey(finderState().entries[3].key, kRankFavorite);
+    m_sheet->followBrowseChanges();
+    const QImage before = m_sheet->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < before.height(); y += 3)
+        for (int x = 0; x < before.width(); x += 3)
+            colours.insert(before.pixel(x, y));
+    EXPECT_GT(colours.size(), 50);  // the cards were drawn, with their figures and marks
+    releaseSheetCaches();
+    for (int i = 0; i < finderState().indexCount; ++i)
+        ASSERT_TRUE(QFile::remove(finderState().entries[size_t(i)].path));
+    const QImage after = m_sheet->grab().toImage();
+    EXPECT_EQ(after, before);
+}
+
+// Only what is in view is painted: the cache holds the cards of the lines shown, and scrolling
+// adds those that come into view.
+TEST_F(SheetTest, OnlyThePreviewsInViewArePainted)
+{
+    for (int i = 0; i < 300; ++i) {
+        PoseIndexEntry &e = finderState().entries[size_t(i)];
+        e.path = QStringLiteral("/library/Pose %1.duf").arg(i, 3, 10, QLatin1Char('0'));
+        e.kind = kFemalePoseKind;
+        e.signature[1] = DzQuat(DzVec3(1, 0, 0), 0.01 * i);  // every card its own picture
+        e.signatureValid = true;
+    }
+    finderState().indexCount = 300;
+    releaseSheetCaches();
+    m_sheet->followBrowseChanges();
+    m_sheet->grab();
+    const int columns = info().value(QStringLiteral("columns")).toInt();
+    const int shown = sheetState().previews.count();
+    EXPECT_GT(shown, 0);
+    EXPECT_LE(shown, 5 * columns);  // the lines of a 600 pixel tall sheet, the last one in part
+    tarnwickSettings().browsePosition = 299;
+    m_sheet->followBrowseChanges();
+    m_sheet->grab();
+    EXPECT_GT(sheetState().previews.count(), shown);
+    EXPECT_LE(sheetState().previews.count(), 2 * 5 * columns);
 }
 
 } // namespace
