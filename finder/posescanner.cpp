@@ -1,9 +1,9 @@
 #include "finder/posescanner.h"
 
 #include "figure/figuredetect.h"
-#include "finder/boxindex.h"
 #include "finder/browsematches.h"
 #include "finder/finderstate.h"
+#include "finder/keptposes.h"
 #include "finder/poseidentify.h"
 #include "finder/poseindex.h"
 #include "finder/poseranks.h"
@@ -34,21 +34,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
-#include <unordered_map>
-#include <unordered_set>
+#include <memory>
 #include <vector>
 
 namespace tarnwick {
 
 namespace {
 
-// Two poses are near-identical when every signature slot scores at least 0 at this tolerance.
-constexpr float kSimilarTolerance = 0.5f;
-// A mirror pair's twenty sums are all below this; the search boxes are a little wider so that
-// rounding never hides a pair from the exact test.
-constexpr float kMirrorTolerance = 0.1f;
-constexpr float kBoxSlack = 1e-4f;
 // How often, at least, the scan looks whether its dialog was cancelled.
 constexpr qint64 kCancelPollMs = 50;
 
@@ -107,6 +99,8 @@ public:
     ScanCacheRecord &record(int i) { return next.records[std::size_t(recordOf[std::size_t(i)])]; }
     // 1 where a record of next has its signature from previous.
     std::vector<char> carried;
+    // Whether a record of next got a signature it did not have.
+    bool cacheChanged = false;
     // Whether the signatures of previous were measured on a figure that measures like this one.
     bool previousSignaturesHold = false;
 
@@ -193,14 +187,6 @@ void compactIndex(ScanRun &run, const QString &label, const std::function<bool(i
     run.recordOf.resize(std::size_t(kept));
 }
 
-// The entries kept so far by one thinning pass, searchable for a match of a later entry.
-struct KeptPoses {
-    // True when a kept entry matches entry i.
-    std::function<bool(int i)> matchesEarlier;
-    // Entry i is kept.
-    std::function<void(int i)> keep;
-};
-
 // Zeroes the key of every entry matched by an earlier one still kept; custom poses and entries
 // already without a key neither lose nor take part. The earliest entry of a group stays.
 void discardLaterMatches(ScanRun &run, const QString &label, const KeptPoses &kept)
@@ -228,10 +214,10 @@ void walkAndRead(ScanRun &run)
     QStringList roots;
     for (int d = 0; d < content->getNumContentDirectories(); ++d)
         roots << content->getContentDirectoryPath(d);
-    ScanReaders readers(roots, run.previous, scanThreads());
+    auto readers = std::make_unique<ScanReaders>(roots, run.previous, scanThreads());
     ScanCacheRecord r;
     bool readNow = false;
-    while (s.indexCount < kMaxIndexEntries && readers.next(r, readNow, [&] { return !run.checkCancel(); })) {
+    while (s.indexCount < kMaxIndexEntries && readers->next(r, readNow, [&] { return !run.checkCancel(); })) {
         ++scanStats().walked;
         scanStats().read += readNow ? 1 : 0;
         run.carried.push_back(!readNow && r.measured);
@@ -245,6 +231,12 @@ void walkAndRead(ScanRun &run)
         if (run.checkCancel())
             break;
     }
+    // From a cancel seen to every reader thread ended.
+    QElapsedTimer stopping;
+    stopping.start();
+    readers.reset();
+    if (run.cancelled())
+        scanStats().cancelToStoppedNs = stopping.nsecsElapsed();
 }
 
 void identifyAll(ScanRun &run)
@@ -319,6 +311,7 @@ void measurePose(ScanRun &run, int i, int n, bool first)
             return;
         computeSignature(i, run.figure(), run.time());
         if (!first) {
+            run.cacheChanged = run.cacheChanged || !r.measured;
             r.measured = true;
             r.signature = entry(i).signature;
             run.carried[std::size_t(run.recordOf[std::size_t(i)])] = 0;
@@ -378,99 +371,6 @@ void measureAll(ScanRun &run)
     }
 }
 
-KeptPoses keptKeys(std::unordered_set<qint32> &keys)
-{
-    return {[&keys](int i) { return keys.count(entry(i).key) > 0; }, [&keys](int i) { keys.insert(entry(i).key); }};
-}
-
-// A pose and its mirror image: the y and z components of every slot of one, negated, lie near
-// those of the other's opposite slot.
-KeptPoses keptMirrorImages(BoxIndex &kept)
-{
-    static constexpr int kMirrorSlot[kSignatureSlots] = {0, 1, 3, 2, 5, 4, 7, 6, 9, 8};
-    return {
-        [&kept](int i) {
-            float centre[2 * kSignatureSlots];
-            for (int s = 0; s < kSignatureSlots; ++s) {
-                centre[2 * s] = -float(entry(i).signature[std::size_t(s)].m_y);
-                centre[2 * s + 1] = -float(entry(i).signature[std::size_t(s)].m_z);
-            }
-            return kept.anyNear(centre, kMirrorTolerance + kBoxSlack, [i](int j) { return isMirrorPair(i, j); });
-        },
-        [&kept](int j) {
-            float point[2 * kSignatureSlots];
-            for (int s = 0; s < kSignatureSlots; ++s) {
-                point[2 * s] = float(entry(j).signature[std::size_t(kMirrorSlot[s])].m_y);
-                point[2 * s + 1] = float(entry(j).signature[std::size_t(kMirrorSlot[s])].m_z);
-            }
-            kept.insert(j, point);
-        },
-    };
-}
-
-// The rotated Y and Z axes of every signature slot: two poses are similar only where each lies
-// within the tolerance of the other's.
-using SignatureAxes = std::array<DzVec3, 2 * kSignatureSlots>;
-
-SignatureAxes axesOf(int i)
-{
-    SignatureAxes axes;
-    for (int k = 0; k < kSignatureSlots; ++k) {
-        axes[std::size_t(2 * k)] = entry(i).signature[std::size_t(k)].multVec(DzVec3(0, 1, 0));
-        axes[std::size_t(2 * k + 1)] = entry(i).signature[std::size_t(k)].multVec(DzVec3(0, 0, 1));
-    }
-    return axes;
-}
-
-struct SimilarityIndex {
-    std::map<qint32, BoxIndex> byKind;
-    std::unordered_map<int, SignatureAxes> axes;
-};
-
-bool similarAxes(const SignatureAxes &a, const SignatureAxes &b)
-{
-    for (int k = 0; k < kSignatureSlots; ++k) {
-        if (poseSimilarityOfAxes(b[std::size_t(2 * k)], b[std::size_t(2 * k + 1)], a[std::size_t(2 * k)],
-                                 a[std::size_t(2 * k + 1)], kSimilarTolerance) < 0)
-            return false;
-    }
-    return true;
-}
-
-void coordinatesOf(const SignatureAxes &axes, float *out)
-{
-    for (std::size_t a = 0; a < axes.size(); ++a) {
-        out[3 * a] = float(axes[a].m_x);
-        out[3 * a + 1] = float(axes[a].m_y);
-        out[3 * a + 2] = float(axes[a].m_z);
-    }
-}
-
-constexpr int kSimilarityDimensions = 3 * 2 * kSignatureSlots;
-
-KeptPoses keptSimilarPoses(SimilarityIndex &kept)
-{
-    return {
-        [&kept](int i) {
-            const auto tree = kept.byKind.find(entry(i).kind);
-            if (tree == kept.byKind.end())
-                return false;
-            const SignatureAxes a = axesOf(i);
-            float centre[kSimilarityDimensions];
-            coordinatesOf(a, centre);
-            return tree->second.anyNear(centre, kSimilarTolerance + kBoxSlack,
-                                        [&](int j) { return similarAxes(a, kept.axes.at(j)); });
-        },
-        [&kept](int j) {
-            const SignatureAxes a = axesOf(j);
-            float point[kSimilarityDimensions];
-            coordinatesOf(a, point);
-            kept.axes.emplace(j, a);
-            kept.byKind.try_emplace(entry(j).kind, kSimilarityDimensions).first->second.insert(j, point);
-        },
-    };
-}
-
 void timed(qint64 &ns, const std::function<void()> &pass)
 {
     QElapsedTimer clock;
@@ -482,9 +382,6 @@ void timed(qint64 &ns, const std::function<void()> &pass)
 // Every phase after the walk, in order, until one is cancelled.
 void thinIndex(ScanRun &run)
 {
-    std::unordered_set<qint32> keys;
-    BoxIndex mirrors(2 * kSignatureSlots);
-    SimilarityIndex similar;
     const std::vector<std::function<void()>> phases = {
         [&] { identifyAll(run); },
         [&] { compactIndex(run, QStringLiteral("Optimizing pose index (1)"), [](int i) { return isIndexedKind(entry(i).kind); }); },
@@ -495,10 +392,10 @@ void thinIndex(ScanRun &run)
                          && containsAny(p, {"mirror", "noexpression"}));
             });
         },
-        [&] { timed(scanStats().duplicatesNs, [&] { discardLaterMatches(run, QStringLiteral("Ignoring duplicate poses"), keptKeys(keys)); }); },
+        [&] { timed(scanStats().duplicatesNs, [&] { discardLaterMatches(run, QStringLiteral("Ignoring duplicate poses"), keptKeys()); }); },
         [&] { timed(scanStats().measuringNs, [&] { measureAll(run); }); },
-        [&] { timed(scanStats().mirrorsNs, [&] { discardLaterMatches(run, QStringLiteral("Skipping mirrored poses"), keptMirrorImages(mirrors)); }); },
-        [&] { timed(scanStats().similarNs, [&] { discardLaterMatches(run, QStringLiteral("Skipping similar poses"), keptSimilarPoses(similar)); }); },
+        [&] { timed(scanStats().mirrorsNs, [&] { discardLaterMatches(run, QStringLiteral("Skipping mirrored poses"), keptMirrorImages()); }); },
+        [&] { timed(scanStats().similarNs, [&] { discardLaterMatches(run, QStringLiteral("Skipping similar poses"), keptSimilarPoses()); }); },
         [&] { compactIndex(run, QStringLiteral("Cleaning up"), [](int i) { return entry(i).key != 0; }); },
     };
     for (const auto &phase : phases) {
@@ -564,7 +461,11 @@ ScanOutcome scanPoseLibrary()
     if (pruneRanksToIndex() && !writeRanks())
         warnNotSaved(finderPaths().ranksFile);
     // Only speeds up the next scan: a cache that could not be written costs a full scan then.
-    saveScanCache(finderPaths().dataFolder, finderPaths().scanCacheFile, run.next);
+    // A cache that would be written again as it is stays as it is.
+    const bool cacheSame = !run.cacheChanged && scanStats().read == 0 && run.previousSignaturesHold
+                           && run.next.records.size() == run.previous.records.size();
+    if (!cacheSame)
+        saveScanCache(finderPaths().dataFolder, finderPaths().scanCacheFile, run.next);
     infoBox(QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount));
     return ScanOutcome::Completed;
 }

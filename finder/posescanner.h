@@ -39,6 +39,8 @@ struct ScanStats {
     // Time spent walking and reading, measuring, and in the duplicate, mirror and similarity
     // passes.
     qint64 readingNs = 0, measuringNs = 0, duplicatesNs = 0, mirrorsNs = 0, similarNs = 0;
+    // A scan cancelled while reading: from the cancel seen to the last reader thread ended.
+    qint64 cancelToStoppedNs = 0;
 };
 ScanStats lastScanStats();
 

@@ -54,6 +54,8 @@ fi
 # Sanitized: any report fails the test that triggers it.
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
+# The thread sanitizer cannot see the locks inside Qt's thread pool (scripts/tsan.supp).
+export TSAN_OPTIONS="${TSAN_OPTIONS:-suppressions=$PWD/scripts/tsan.supp:halt_on_error=1}"
 # Everything but the studio runs with leak checking. The system's Qt is built without frame
 # pointers, so leaks are told apart from Qt's own (scripts/lsan.supp) only with full stack
 # unwinding on every allocation, which the long studio runs cannot afford; they are checked for

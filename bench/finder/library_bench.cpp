@@ -10,6 +10,7 @@
 //   counters of the scan;
 // - the scan's peak memory over what the process held before it;
 // - the first scan with 1, 2, 4 and all reader threads (the others run with one);
+// - how soon the reader threads stop when a scan is cancelled while reading;
 // - applying one pose beside inflating its file alone.
 //
 // "finder_library_bench --write-library FOLDER POSES" only writes a library (for the studio
@@ -28,6 +29,7 @@
 #include <dzapp.h>
 #include <dzcontentmgr.h>
 #include <dzdialoganswers.h>
+#include <dzprogress.h>
 #include <dzfigurefactory.h>
 #include <dzscene.h>
 #include <dzskeleton.h>
@@ -286,6 +288,22 @@ void BM_Rescan(benchmark::State &state)
     setScanThreads(0);
 }
 
+// A scan of 20,000 poses with all reader threads, cancelled while it reads: the time from the
+// cancel seen to the last reader thread ended.
+void BM_CancelWhileReading(benchmark::State &state)
+{
+    Studio &s = studio();
+    s.useLibrary(library(20000));
+    for (auto _ : state) {
+        s.forgetCache();
+        DzProgress::cancelAfter(3);  // the start, then two progress updates a quarter second apart
+        scanPoseLibrary();
+        DzDialogAnswers::clearLog();
+    }
+    state.counters["cancelToStoppedMs"] = double(lastScanStats().cancelToStoppedNs) / 1e6;
+    state.counters["walked"] = lastScanStats().walked;
+}
+
 // One pose applied to the figure with the whole-figure reset, file after file of the library,
 // beside inflating the same files alone.
 void BM_ApplyPose(benchmark::State &state)
@@ -322,6 +340,7 @@ BENCHMARK(BM_FirstScanThreads)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_WalkStatFloor)->Apply(sizes);
+BENCHMARK(BM_CancelWhileReading)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ApplyPose)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_InflateOnePose)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -18,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QTextStream>
+#include <QThread>
 
 using namespace tarnwick;
 
@@ -238,21 +239,41 @@ TEST_F(ScanRegression, TheIndexIsTheSameWithOneReaderThreadOrMany)
     setScanThreads(0);
 }
 
+// The threads of the process that Qt's thread pools started ("Thread (pooled)").
+int pooledThreads()
+{
+    int count = 0;
+    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Thread (pooled)")
+            ++count;
+    }
+    return count;
+}
+
+// Qt starts its threads detached: once joined, one may still be on its way out of the system for
+// a moment, so this looks again for a while before it counts a thread as left over.
+int pooledThreadsLeft()
+{
+    for (int look = 0; look < 500 && pooledThreads() > 0; ++look)
+        QThread::msleep(10);
+    return pooledThreads();
+}
+
 // The threads a scan starts end with it, cancelled or not.
 TEST_F(ScanRegression, NoReaderThreadOutlivesTheScan)
 {
-    auto threadCount = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
     writeLibraries();
     writeFile(finderPaths().poseIndexFile, "previous index");
-    const int before = threadCount();
+    ASSERT_EQ(pooledThreadsLeft(), 0);
     setScanThreads(8);
     DzProgress::cancelAfter(4);
     DzDialogAnswers::clearLog();
     EXPECT_EQ(scanPoseLibrary(), ScanOutcome::Cancelled);
-    EXPECT_EQ(threadCount(), before);
+    EXPECT_EQ(pooledThreadsLeft(), 0);
     EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), QByteArray("previous index"));
     scan();
-    EXPECT_EQ(threadCount(), before);
+    EXPECT_EQ(pooledThreadsLeft(), 0);
     setScanThreads(0);
 }
 
