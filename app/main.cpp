@@ -7,11 +7,44 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 
+#include <unistd.h>
+
+namespace {
+
+QtMessageHandler g_qtHandler = nullptr;
+
+// The offscreen platform says on every window it shows that it cannot pass size hints on, which
+// is true and harmless; that one message is dropped, every other goes to Qt's own handler.
+void filterQtMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    g_qtHandler(type, context, text);
+}
+
+// Qt warns when XDG_RUNTIME_DIR is unset (containers, CI, su): give it the private folder it asks
+// for, made in the system's temporary folder.
+void provideRuntimeDir()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString dir = QDir::tempPath() + QStringLiteral("/tarnwick-studio-runtime-%1").arg(getuid());
+    if (!QDir().mkpath(dir))
+        return;
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir));
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    g_qtHandler = qInstallMessageHandler(filterQtMessages);
+    provideRuntimeDir();
     const bool offscreen = studioRunsOffscreen(argc, argv);
     if (offscreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -19,16 +52,17 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("tarnwick-studio"));
     QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
 
+    dzInitCore();
     StudioOptions options;
     QString message;
     int status = 0;
-    if (!parseStudioOptions(QApplication::arguments(), &options, &message, &status)) {
+    const StudioDefaults defaults = studioDefaults();
+    if (!parseStudioOptions(QApplication::arguments(), defaults, &options, &message, &status)) {
         std::fprintf(status == 0 ? stdout : stderr, "%s\n", message.toLocal8Bit().constData());
         return status;
     }
     options.offscreen = offscreen;
 
-    dzInitCore();
     Studio studio(options);
     // Nobody can answer a box offscreen, nor while a script runs.
     DzDialogAnswers::setEnabled(offscreen || !options.script.isEmpty());
@@ -49,7 +83,7 @@ int main(int argc, char **argv)
     if (offscreen) {
         QString shot = options.screenshot;
         if (shot.isEmpty() && options.script.isEmpty())
-            shot = QDir::tempPath() + QStringLiteral("/tarnwick-studio.png");
+            shot = defaults.screenshot;
         if (!shot.isEmpty()) {
             if (!studio.screenshot(shot)) {
                 std::fprintf(stderr, "tarnwick-studio: cannot write the screenshot %s\n", shot.toLocal8Bit().constData());

@@ -19,31 +19,58 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
-// The sample content bundled with the sources, or "" when it is not there.
-QString bundledContent()
+// The first of the folders that exists: where an installed studio keeps it beside its own folder
+// (relative), else where the build tree has it; "" when neither is there.
+QString firstFolder(const char *besideStudio, const char *inBuildTree)
 {
-    for (const QString &dir : {QStringLiteral(TARNWICK_SAMPLES_DIR),
-                               QCoreApplication::applicationDirPath() + QStringLiteral("/../samples/content")})
+    for (const QString &dir : {QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(besideStudio),
+                               QString::fromUtf8(inBuildTree)})
         if (QFileInfo(dir).isDir())
             return QDir::cleanPath(dir);
     return QString();
 }
 
+// The sample content bundled with the studio, or "" when it is not there.
+QString bundledContent() { return firstFolder(TARNWICK_STUDIO_TO_CONTENT, TARNWICK_SAMPLES_DIR); }
+
+// The folder of the plug-in built or installed with the studio.
 QString builtPluginDir()
 {
-    const QString built = QStringLiteral(TARNWICK_PLUGIN_DIR);
-    return QFileInfo(built).isDir() ? built : QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins");
+    const QString dir = firstFolder(TARNWICK_STUDIO_TO_PLUGINS, TARNWICK_PLUGIN_DIR);
+    return dir.isEmpty() ? QStringLiteral(TARNWICK_PLUGIN_DIR) : dir;
 }
 
+// A warning, on stderr.
 void say(const QString &text)
 {
     std::fprintf(stderr, "tarnwick-studio: %s\n", text.toLocal8Bit().constData());
 }
+
+// What the studio is doing, on stdout.
+void tell(const QString &text)
+{
+    std::fprintf(stdout, "tarnwick-studio: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
 } // namespace
+
+StudioDefaults studioDefaults()
+{
+    StudioDefaults d;
+    d.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/data");
+    d.tempDir = QDir::tempPath() + QStringLiteral("/tarnwick-studio/temp");
+    d.docsDir = QCoreApplication::applicationDirPath() + QStringLiteral("/docs");
+    d.contentDir = bundledContent();
+    d.pluginsDir = builtPluginDir();
+    d.screenshot = QDir::tempPath() + QStringLiteral("/tarnwick-studio.png");
+    d.figures = DzFigureFactory::availableNames();
+    return d;
+}
 
 Studio::Studio(const StudioOptions &options) : m_options(options), m_app(std::make_unique<DzApp>()) {}
 
@@ -56,10 +83,18 @@ Studio::~Studio()
 
 bool Studio::makeFolders(QString *error)
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString data = m_options.dataDir.isEmpty() ? base + QStringLiteral("/data") : m_options.dataDir;
-    const QString temp = m_options.tempDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/tarnwick-studio/temp")
-                                                     : m_options.tempDir;
+    const StudioDefaults defaults = studioDefaults();
+    QString data = m_options.dataDir.isEmpty() ? defaults.dataDir : m_options.dataDir;
+    QString temp = m_options.tempDir.isEmpty() ? defaults.tempDir : m_options.tempDir;
+    if (m_options.fresh) {
+        m_fresh = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarnwick-studio-fresh-XXXXXX"));
+        if (!m_fresh->isValid()) {
+            *error = QStringLiteral("cannot create a fresh folder in %1").arg(QDir::tempPath());
+            return false;
+        }
+        data = m_fresh->filePath(QStringLiteral("data"));
+        temp = m_fresh->filePath(QStringLiteral("temp"));
+    }
     for (const QString &dir : {data, temp})
         if (!QDir().mkpath(dir)) {
             *error = QStringLiteral("cannot create the folder %1").arg(dir);
@@ -68,12 +103,14 @@ bool Studio::makeFolders(QString *error)
     m_app->setDataFolderPath(QDir::cleanPath(QFileInfo(data).absoluteFilePath()));
     m_app->setTempPath(QDir::cleanPath(QFileInfo(temp).absoluteFilePath()));
     m_app->setDocumentationPath(m_options.docsDir.isEmpty()
-                                    ? QCoreApplication::applicationDirPath() + QStringLiteral("/docs")
+                                    ? defaults.docsDir
                                     : QDir::cleanPath(QFileInfo(m_options.docsDir).absoluteFilePath()));
+    tell(m_options.fresh ? QStringLiteral("data folder %1 (fresh, removed at exit)").arg(m_app->getDataFolderPath())
+                         : QStringLiteral("data folder %1").arg(m_app->getDataFolderPath()));
     m_app->setSettingsFilePath(m_app->getDataFolderPath() + QStringLiteral("/studio-settings.ini"));
     m_app->setOpensURLs(!m_options.offscreen && m_options.script.isEmpty());
 
-    const QStringList content = m_options.contentDirs.isEmpty() ? QStringList(bundledContent()) : m_options.contentDirs;
+    const QStringList content = m_options.contentDirs.isEmpty() ? QStringList(defaults.contentDir) : m_options.contentDirs;
     for (const QString &dir : content) {
         if (dir.isEmpty())
             continue;
@@ -112,7 +149,7 @@ void Studio::loadPlugins()
     mgr->loadPlugins(dir);
     for (int i = 0; i < mgr->getNumPlugins(); ++i) {
         DzPlugin *plugin = mgr->getPlugin(i);
-        say(QStringLiteral("loaded %1 %2 from %3").arg(plugin->getName(), plugin->getVersion().toString(), mgr->getPluginFile(i)));
+        tell(QStringLiteral("loaded %1 %2 from %3").arg(plugin->getName(), plugin->getVersion().toString(), mgr->getPluginFile(i)));
         mgr->registerClasses(plugin);
     }
     // The plug-ins' panes are created now, docked on the right.

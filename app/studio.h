@@ -9,7 +9,12 @@
 
 class DzApp;
 class DzPane;
+class QTemporaryDir;
 class StudioWindow;
+
+// The folders and figures the studio uses when its options do not say (the host core must be
+// made first, for the figure names).
+StudioDefaults studioDefaults();
 
 // The studio's run: sets the application's folders and content directories from the options,
 // builds the main window, loads the plug-ins through their entry points, starts with the chosen
@@ -20,8 +25,9 @@ public:
     explicit Studio(const StudioOptions &options);
     ~Studio() override;
 
-    // Everything up to the plug-ins' panes shown. False (with *error) when the folders cannot be
-    // made; a plug-in or a figure that fails is warned about and left out.
+    // Everything up to the plug-ins' panes shown; says on stdout which data folder is used. False
+    // (with *error) when the folders cannot be made; a plug-in folder or content directory that is
+    // missing is warned about on stderr and left out.
     bool start(QString *error);
     // Runs a script file (its getArguments() is [the file's absolute path]); returns the status to end with if it must end now: 1 after an uncaught
     // error (message and line printed), the code given to App.exit(); -1 to go on.
@@ -44,6 +50,7 @@ private:
     void settle();
 
     StudioOptions m_options;
+    std::unique_ptr<QTemporaryDir> m_fresh;  // --fresh: goes last, after the panes wrote their files
     std::unique_ptr<DzApp> m_app;
     std::unique_ptr<StudioWindow> m_window;
     bool m_exitRequested = false;

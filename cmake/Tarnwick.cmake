@@ -13,10 +13,21 @@ function(tarnwick_subsystem name)
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
-# tarnwick_test(NAME SOURCES file... LIBS lib...): one GoogleTest executable, one CTest entry,
-# run offscreen so it needs no display.
+# Every CTest test carries one of these labels (ctest -L unit, -LE bench, ...):
+#   unit    GoogleTest binaries that exercise the code in-process
+#   studio  runs of the real studio (scripts, screenshots)
+#   fuzz    fuzz findings replayed, and the fuzz targets over their seeds
+#   bench   one short run of every benchmark: it must run, its time is not checked
+# The test tests_are_labelled (tests/check_labels.cmake) fails while any test lacks one.
+set(TARNWICK_TEST_LABELS unit studio fuzz bench)
+
+# tarnwick_test(NAME SOURCES file... LIBS lib... [LABEL label]): one GoogleTest executable, one
+# CTest entry (labelled unit unless another label is given), run offscreen so it needs no display.
 function(tarnwick_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL unit)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tw_testcommon GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
@@ -24,14 +35,21 @@ function(tarnwick_test name)
                              TARNWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                              TARNWICK_BINARY_DIR="${PROJECT_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600
+                       LABELS ${ARG_LABEL})
 endfunction()
 
-# tarnwick_bench(NAME SOURCES file... LIBS lib...): one Google Benchmark executable.
+# tarnwick_bench(NAME SOURCES file... LIBS lib...): one Google Benchmark executable, and (with
+# the tests) NAME_smoke, which runs every benchmark of it once for a single iteration.
 function(tarnwick_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE TARNWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(TARNWICK_TESTS)
+    add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0)
+    set_tests_properties(${name}_smoke PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600
+                         LABELS bench)
+  endif()
 endfunction()

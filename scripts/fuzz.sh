@@ -26,7 +26,7 @@ done
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_preset_reader fuzz_index_reader fuzz_ranks_reader fuzz_settings_reader
                                      fuzz_pose_label)
 
-bash scripts/setup.sh
+bash scripts/setup.sh --fuzz
 sanitize="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

@@ -882,6 +882,13 @@ FIGURES = [
 RIGS = {'genesis8': 'g8', 'genesis81': 'g81'}
 
 
+def female_only_controls(rig_name):
+    """The controls of a rig that only a female body has (the breast controls): a male figure of the
+    rig goes without them, as the real male figures do."""
+    table = G8_CONTROLS if RIGS[rig_name] == 'g8' else G81_CONTROLS
+    return [c for c in table if 'breast' in c.lower()]
+
+
 def body_box(body):
     scale = MALE_HEIGHT / FEMALE_HEIGHT if body == 'male' else 1.0
     return [[-68 * scale, 0.0, -15 * scale], [68 * scale, FEMALE_HEIGHT * scale, 17 * scale]]
@@ -891,8 +898,11 @@ def index():
     figures = []
     for name, label, body, rig_name in FIGURES:
         box = [[round(v, 4) for v in corner] for corner in body_box('female' if body == 'bodysuit' else body)]
-        figures.append({'name': name, 'label': label, 'type': 'figure', 'skeleton': body,
-                        'rig': rig_name, 'origin': [0, 0, 0], 'rotationOrder': 'XYZ', 'box': box})
+        entry = {'name': name, 'label': label, 'type': 'figure', 'skeleton': body,
+                 'rig': rig_name, 'origin': [0, 0, 0], 'rotationOrder': 'XYZ', 'box': box}
+        if body == 'male':
+            entry['withoutControls'] = female_only_controls(rig_name)
+        figures.append(entry)
     # A 40 cm cube standing on the ground, its centre point at the middle of its base.
     figures.append({'name': 'Box', 'label': 'Box', 'type': 'prop', 'origin': [0, 0, 0],
                     'rotationOrder': 'XYZ', 'box': [[-20, 0, -20], [20, 40, 20]]})

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the studio need (sudo when not root).
+# Installs the Debian packages the build, the tests and the studio use (sudo when not root).
+#   bash scripts/setup.sh          # the build, the tests, the benchmarks and the studio
+#   bash scripts/setup.sh --fuzz   # and clang with its sanitizer runtimes, for scripts/fuzz.sh
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
-  qtbase5-dev qtscript5-dev libqt5svg5-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev xvfb xauth fonts-dejavu-core
+  build-essential cmake ninja-build
+  qtbase5-dev qtscript5-dev zlib1g-dev
+  libgtest-dev libbenchmark-dev
+  fonts-dejavu-core
 )
+case "${1:-}" in
+  --fuzz) packages+=(clang libclang-rt-dev) ;;
+  "") ;;
+  *) echo "usage: bash scripts/setup.sh [--fuzz]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,14 +1,64 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything from scratch in build/, runs every test and then each
-# fuzz target for a short while.
+# Sets up the machine, builds, runs every test and then each fuzz target for a short while.
+#
+#   bash scripts/test.sh                    # build/ (reused when it exists), all tests, the fuzzers
+#   bash scripts/test.sh --clean            # removes the build folder first: a build from scratch
+#   bash scripts/test.sh --sanitize address,undefined
+#                                           # everything built with those sanitizers, in
+#                                           # build-sanitize/ unless --build says otherwise; no fuzzers
+#   bash scripts/test.sh --build DIR        # another build folder
+#   bash scripts/test.sh --no-fuzz          # the tests only
+#   bash scripts/test.sh -- -L unit         # arguments after -- go to ctest (here: unit tests only)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+clean=0
+fuzz=1
+sanitize=""
+build=""
+ctest_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --clean) clean=1; shift ;;
+    --no-fuzz) fuzz=0; shift ;;
+    --sanitize) sanitize="${2:?--sanitize needs a list, e.g. address,undefined}"; shift 2 ;;
+    --sanitize=*) sanitize="${1#--sanitize=}"; shift ;;
+    --build) build="${2:?--build needs a folder}"; shift 2 ;;
+    --build=*) build="${1#--build=}"; shift ;;
+    --) shift; ctest_args=("$@"); break ;;
+    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "scripts/test.sh: unknown argument $1 (see --help)" >&2; exit 2 ;;
+  esac
+done
+if [ -z "$build" ]; then
+  build=build
+  [ -n "$sanitize" ] && build=build-sanitize
+fi
+
 bash scripts/setup.sh
+if [ "$clean" -eq 1 ]; then
+  echo "scripts/test.sh: removing $build for a build from scratch"
+  rm -rf "$build"
+fi
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE="$sanitize"
+cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$jobs"
-# Then a short run of every fuzz target (the readers of outside files), side by side, with the
-# sanitizers in their own build folder; bounded as a whole so a stuck run cannot hold CI up.
-timeout --kill-after=30 420 bash scripts/fuzz.sh --seconds "${FUZZ_SECONDS:-30}"
+if [ -z "$sanitize" ]; then
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" "${ctest_args[@]}"
+  [ "$fuzz" -eq 1 ] || exit 0
+  # Then a short run of every fuzz target (the readers of outside files), side by side, with the
+  # sanitizers in their own build folder; bounded as a whole so a stuck run cannot hold CI up.
+  exec timeout --kill-after=30 420 bash scripts/fuzz.sh --seconds "${FUZZ_SECONDS:-30}"
+fi
+# Sanitized: any report fails the test that triggers it.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
+# Everything but the studio runs with leak checking. The system's Qt is built without frame
+# pointers, so leaks are told apart from Qt's own (scripts/lsan.supp) only with full stack
+# unwinding on every allocation, which the long studio runs cannot afford; they are checked for
+# memory errors and undefined behaviour only.
+ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0}" \
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE studio "${ctest_args[@]}"
+ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=0}" \
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" -L studio "${ctest_args[@]}"

@@ -210,6 +210,8 @@ bool readEntry(const QJsonValue &v, DzFigureEntryData &entry)
     entry.isProp = type == QLatin1String("prop");
     entry.skeleton = o.value(QLatin1String("skeleton")).toString();
     entry.rig = o.value(QLatin1String("rig")).toString();
+    for (const QJsonValue &name : o.value(QLatin1String("withoutControls")).toArray())
+        entry.withoutControls.append(name.toString());
     if (entry.name.isEmpty() || (!entry.isProp && (type != QLatin1String("figure") || entry.skeleton.isEmpty())))
         return false;
     if (!readVec3(o.value(QLatin1String("origin")), entry.origin) ||

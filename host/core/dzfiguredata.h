@@ -5,6 +5,7 @@
 #include "dzvec3.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The built-in figures' data files (host/figures/, written by scripts/make_figures.py), read once
@@ -52,6 +53,7 @@ struct DzFigureEntryData {
     QString name, label;
     bool isProp = false;
     QString skeleton, rig; // empty: none
+    QStringList withoutControls; // controls of the rig this figure does not have (a male's breast controls)
     DzVec3 origin;
     DzRotationOrder order;
     DzBox3 box; // empty: no geometry

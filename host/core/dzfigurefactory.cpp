@@ -60,9 +60,12 @@ void addBones(DzSkeleton *figure, const DzFigureSkeletonData &skeleton, QHash<QS
     }
 }
 
-void addControls(DzSkeleton *figure, const DzFigureRigData &rig, QHash<QString, DzFloatProperty *> &controls)
+void addControls(DzSkeleton *figure, const DzFigureRigData &rig, const QStringList &without,
+                 QHash<QString, DzFloatProperty *> &controls)
 {
     for (const DzFigureControlData &data : rig.controls) {
+        if (without.contains(data.name))
+            continue;
         DzFloatProperty *value = nullptr;
         if (data.morph) {
             auto *morph = new DzMorph(data.name);
@@ -91,10 +94,14 @@ DzFloatProperty *findChannel(const QString &node, const QString &channel, const 
     return bone ? qobject_cast<DzFloatProperty *>(bone->findProperty(channel)) : nullptr;
 }
 
-void addLinks(const DzFigureRigData &rig, const QHash<QString, DzBone *> &bones,
+void addLinks(const DzFigureRigData &rig, const QStringList &without, const QHash<QString, DzBone *> &bones,
               const QHash<QString, DzFloatProperty *> &controls)
 {
     for (const DzFigureLinkData &data : rig.links) {
+        // The links of a control the figure goes without go with it.
+        if ((data.targetChannel.isEmpty() && without.contains(data.target))
+            || (data.driverChannel.isEmpty() && without.contains(data.driver)))
+            continue;
         DzFloatProperty *target = findChannel(data.target, data.targetChannel, bones, controls);
         DzFloatProperty *driver = findChannel(data.driver, data.driverChannel, bones, controls);
         if (!target || !driver || target == driver) {
@@ -124,8 +131,8 @@ DzSkeleton *buildFigure(const DzFigureEntryData &entry)
     if (rig) {
         QHash<QString, DzFloatProperty *> controls;
         controls.reserve(rig->controls.size());
-        addControls(figure, *rig, controls);
-        addLinks(*rig, bones, controls);
+        addControls(figure, *rig, entry.withoutControls, controls);
+        addLinks(*rig, entry.withoutControls, bones, controls);
     }
     return figure;
 }

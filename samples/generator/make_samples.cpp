@@ -1,7 +1,9 @@
 // Writes the bundled sample content: a small pose library for the built-in Genesis 8 figures,
 // posed on the stand-in host's figures and saved with the plug-in's own preset writer, so the
-// studio has something for the Pose Finder to scan, classify and de-duplicate. The female poses
-// are written gzip-compressed and the male ones plain, as installed libraries mix both.
+// studio has something for the Pose Finder to scan, classify and de-duplicate: at least two poses
+// of every category from sitting to upside down (tests/finder/samples_test.cpp holds them to it).
+// The female poses are written gzip-compressed and the male ones plain, as installed libraries mix
+// both; the male figure has no breast controls, so its poses carry none and read as male poses.
 //
 // Angles are channel degrees. A right-handed turn about +X swings a downward limb backwards, so a
 // thigh bends forward with a negative X angle and a knee bends with a positive one; the figure's
@@ -57,15 +59,17 @@ const QVector<SamplePose> &femalePoses()
           {"rShin", 140, 0, 0}, {"abdomenLower", 15, 0, 0}, {"chestLower", 8, 0, 0}}},
         {"Lie 01 Back.duf",
          {{"hip", -90, 0, 0}, {"lShldrBend", 0, 0, 20}, {"rShldrBend", 0, 0, -20}, {"head", 0, 20, 0}}},
+        // One arm reaching forward, one knee bent: unlike the male reading pose, and no mirror of it.
         {"Lie 02 Belly.duf",
-         {{"hip", 90, 0, 0}, {"lShldrBend", 0, 0, 60}, {"rShldrBend", 0, 0, -60}, {"head", -30, 0, 0},
-          {"lForearmBend", 0, -90, 0}, {"rForearmBend", 0, 90, 0}}},
+         {{"hip", 90, 0, 0}, {"lShldrBend", 0, 0, 10}, {"rShldrBend", 0, 0, -150}, {"head", -20, 30, 0},
+          {"lForearmBend", 0, -20, 0}, {"lShin", 95, 0, 0}, {"lThighBend", 15, 0, 0}}},
         {"Lie 03 Left Side.duf",
          {{"hip", 0, 0, -90}, {"lThighBend", -40, 0, 0}, {"lShin", 60, 0, 0}, {"rThighBend", -20, 0, 0},
           {"rShin", 30, 0, 0}}},
+        // Knees drawn up together: not the mirror image of the left side, so both stay.
         {"Lie 04 Right Side.duf",
-         {{"hip", 0, 0, 90}, {"rThighBend", -40, 0, 0}, {"rShin", 60, 0, 0}, {"lThighBend", -20, 0, 0},
-          {"lShin", 30, 0, 0}}},
+         {{"hip", 0, 0, 90}, {"rThighBend", -60, 0, 0}, {"rShin", 90, 0, 0}, {"lThighBend", -60, 0, 0},
+          {"lShin", 90, 0, 0}, {"lShldrBend", 0, 0, -10}, {"rShldrBend", 0, 0, 60}}},
         {"Handstand.duf",
          {{"hip", 0, 0, 180}, {"lShldrBend", 0, 0, 150}, {"rShldrBend", 0, 0, -150},
           {"lThighBend", 0, 0, 10}, {"rThighBend", 0, 0, -10}}},
@@ -96,6 +100,18 @@ const QVector<SamplePose> &malePoses()
         {"Lie Back Resting.duf",
          {{"hip", -90, 0, 0}, {"lShldrBend", 0, 0, 140}, {"rShldrBend", 0, 0, -140},
           {"lForearmBend", 0, -120, 0}, {"rForearmBend", 0, 120, 0}}},
+        {"Lie Belly Reading.duf",
+         {{"hip", 90, 0, 0}, {"head", -40, 0, 0}, {"lShldrBend", 0, 0, 70}, {"rShldrBend", 0, 0, -70},
+          {"lForearmBend", 0, -100, 0}, {"rForearmBend", 0, 100, 0}, {"lShin", 60, 0, 0}, {"rShin", 80, 0, 0}}},
+        {"Lie Left Side Curled.duf",
+         {{"hip", 0, 0, -90}, {"lThighBend", -70, 0, 0}, {"rThighBend", -70, 0, 0}, {"lShin", 100, 0, 0},
+          {"rShin", 100, 0, 0}, {"chestUpper", 15, 0, 0}, {"lShldrBend", 0, -40, 0}, {"rShldrBend", 0, 40, 0}}},
+        {"Lie Right Side Propped.duf",
+         {{"hip", 0, 0, 90}, {"lThighBend", -30, 0, 0}, {"lShin", 40, 0, 0}, {"rThighBend", -5, 0, 0},
+          {"rShin", 10, 0, 0}, {"lShldrBend", 0, 0, 60}, {"rShldrBend", 0, 0, -80}, {"rForearmBend", 0, 90, 0}}},
+        {"Headstand.duf",
+         {{"hip", 0, 0, 180}, {"lThighBend", 0, 0, 25}, {"rThighBend", 0, 0, -25}, {"lShin", 20, 0, 0},
+          {"rShin", 20, 0, 0}, {"lShldrBend", 0, -60, 120}, {"rShldrBend", 0, 60, -120}}},
     };
     return poses;
 }

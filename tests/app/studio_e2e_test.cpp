@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -22,19 +23,24 @@ protected:
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    // The studio with its folders in the test's own directory; extra arguments after them.
-    StudioRun studio(const QStringList &extra)
+    // The studio with its folders in the test's own directory (unless withFolders is false);
+    // extra arguments after them. The variables named in unset are left out of its environment.
+    StudioRun studio(const QStringList &extra, const QStringList &unset = {}, bool withFolders = true)
     {
-        QStringList args{QStringLiteral("--offscreen"),      QStringLiteral("--data"),
-                         path(QStringLiteral("data")),       QStringLiteral("--temp"),
-                         path(QStringLiteral("Temp/studio")), QStringLiteral("--content"),
-                         path(QStringLiteral("content"))};
+        QStringList args;
+        if (withFolders)
+            args = QStringList{QStringLiteral("--offscreen"),      QStringLiteral("--data"),
+                               path(QStringLiteral("data")),       QStringLiteral("--temp"),
+                               path(QStringLiteral("Temp/studio")), QStringLiteral("--content"),
+                               path(QStringLiteral("content"))};
         args += extra;
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
         env.insert(QStringLiteral("HOME"), dir.path());
+        for (const QString &name : unset)
+            env.remove(name);
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(TARNWICK_STUDIO), args);
         StudioRun r;
@@ -132,14 +138,66 @@ TEST_F(StudioTest, BadFlagsAndMissingFoldersGetClearOutcomes)
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("no-such-flag"))) << qPrintable(r.err);
 
-    // No plug-ins and an unknown figure: the studio still runs, saying what it left out.
+    // An unknown figure is a bad value: it is named with the known ones, and nothing starts.
     const QString shot = path(QStringLiteral("bare.png"));
+    r = studio({QStringLiteral("--figure"), QStringLiteral("Nobody"), QStringLiteral("--screenshot"), shot});
+    EXPECT_EQ(r.status, 2) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("\"Nobody\""))) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Genesis8Female, Genesis8Male"))) << qPrintable(r.err);
+    EXPECT_FALSE(QFileInfo::exists(shot));
+
+    // --fresh makes its own folders: asking for others as well is refused.
+    r = studio({QStringLiteral("--fresh")});
+    EXPECT_EQ(r.status, 2) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("--fresh"))) << qPrintable(r.err);
+
+    // No plug-ins: the studio still runs, saying what it left out.
     r = studio({QStringLiteral("--plugins"), path(QStringLiteral("nothing-here")), QStringLiteral("--figure"),
-                QStringLiteral("Nobody"), QStringLiteral("--screenshot"), shot});
+                QStringLiteral("none"), QStringLiteral("--screenshot"), shot});
     EXPECT_EQ(r.status, 0) << qPrintable(r.err);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Nobody"))) << qPrintable(r.err);
     EXPECT_TRUE(r.err.contains(QStringLiteral("nothing-here"))) << qPrintable(r.err);
     EXPECT_TRUE(QFileInfo::exists(shot));
+}
+
+TEST_F(StudioTest, HelpListsEveryOptionWithItsDefaultAndTheBuiltInFigures)
+{
+    const StudioRun r = studio({QStringLiteral("--help")});
+    EXPECT_EQ(r.status, 0);
+    for (const char *option : {"--data", "--temp", "--fresh", "--docs", "--content", "--figure", "--plugins", "--script",
+                               "--screenshot", "--offscreen"}) {
+        const int at = r.out.indexOf(QRegularExpression(QStringLiteral("\\n  %1[ <]").arg(QLatin1String(option))));
+        ASSERT_GE(at, 0) << option << "\n" << qPrintable(r.out);
+        const int next = r.out.indexOf(QRegularExpression(QStringLiteral("\\n  -")), at + 1);
+        EXPECT_TRUE(r.out.mid(at, next - at).contains(QStringLiteral("default"))) << option;
+    }
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Genesis8Female, Genesis8Male, Genesis8_1Female, Genesis8_1Male")))
+        << qPrintable(r.out);
+}
+
+// A normal start says which data folder it uses, and the framework adds nothing on stderr, even
+// without XDG_RUNTIME_DIR.
+TEST_F(StudioTest, ANormalStartNamesItsDataFolderAndIsQuietOnStderr)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("content"))));
+    const QString shot = path(QStringLiteral("quiet.png"));
+    const StudioRun r = studio({QStringLiteral("--screenshot"), shot}, {QStringLiteral("XDG_RUNTIME_DIR")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, QString());
+    EXPECT_TRUE(r.out.contains(QStringLiteral("data folder ") + path(QStringLiteral("data")))) << qPrintable(r.out);
+}
+
+// --fresh runs in new, empty folders of its own and removes them at exit.
+TEST_F(StudioTest, FreshRunsInItsOwnFoldersAndRemovesThem)
+{
+    QStringList args{QStringLiteral("--offscreen"), QStringLiteral("--fresh"), QStringLiteral("--content"),
+                     path(QStringLiteral("content")), QStringLiteral("--script"), script("exits.js")};
+    const StudioRun r = studio(args, {}, false);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("data folder (\\S+) \\(fresh, removed at exit\\)")).match(r.out);
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(r.out);
+    EXPECT_FALSE(m.captured(1).startsWith(dir.path())) << qPrintable(m.captured(1));
+    EXPECT_FALSE(QFileInfo::exists(m.captured(1))) << qPrintable(m.captured(1));
+    EXPECT_GE(r.out.count(m.captured(1)), 2) << "the script saw the same data folder";
 }
 
 } // namespace

@@ -33,6 +33,11 @@ DzBone *boneOf(const DzSkeleton *figure, const char *name)
     return b;
 }
 
+bool figureLacksControl(const QString &figureName, const QString &control)
+{
+    return figureName.endsWith(QLatin1String("Male")) && control.contains(QLatin1String("breast"), Qt::CaseInsensitive);
+}
+
 DzFloatProperty *rotationChannel(const DzBone *bone, int axis)
 {
     return axis == 0 ? bone->getXRotControl() : axis == 1 ? bone->getYRotControl() : bone->getZRotControl();

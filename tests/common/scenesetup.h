@@ -18,6 +18,9 @@ void freshScene();
 DzSkeleton *addSelectedFigure(const char *name = "Genesis8Female");
 // The figure's bone of that name; the test fails when it is missing.
 DzBone *boneOf(const DzSkeleton *figure, const char *name);
+// Whether a built-in figure goes without that control of its kind's table: the male figures, like
+// the real ones, have no breast controls.
+bool figureLacksControl(const QString &figureName, const QString &control);
 // A bone's rotation channel: axis 0, 1, 2 for x, y, z.
 DzFloatProperty *rotationChannel(const DzBone *bone, int axis);
 

@@ -2,6 +2,7 @@
 // file of the figure data holds the same rows, and every bone is driven through ERC links by
 // exactly the controls its list names.
 
+#include "common/scenesetup.h"
 #include "figure/bonetables.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,10 @@ TEST_P(FigureDataTest, EveryBoneIsDrivenByTheControlsOfItsList)
     for (int slot = 0; slot < kBoneSlots; ++slot) {
         const DzBone *bone = figure->findBone(boneNames().at(slot));
         ASSERT_NE(bone, nullptr) << slot;
-        EXPECT_EQ(driversOf(bone) & known, members(boneControls(kind).at(slot)))
+        QSet<QString> listed = members(boneControls(kind).at(slot));
+        for (auto it = listed.begin(); it != listed.end();)
+            it = figureLacksControl(QLatin1String(GetParam()), *it) ? listed.erase(it) : std::next(it);
+        EXPECT_EQ(driversOf(bone) & known, listed)
             << GetParam() << " slot " << slot << " " << boneNames().at(slot).toStdString();
     }
 }

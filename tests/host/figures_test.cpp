@@ -186,10 +186,15 @@ TEST_P(GenesisFigureTest, ChainsFollowTheAnatomy)
         EXPECT_TRUE(hasAncestor(bone(tarnwick::boneNames().at(slot)), QStringLiteral("head"))) << slot;
 }
 
+// Every control of its kind, except that a male figure, like the real ones, has no breast controls.
 TEST_P(GenesisFigureTest, ResolvesEveryControlOfItsKind)
 {
     for (const QString &name : tarnwick::controlNames(GetParam().kind)) {
         const DzFloatProperty *control = findControl(figure.get(), name);
+        if (figureLacksControl(QLatin1String(GetParam().name), name)) {
+            EXPECT_EQ(control, nullptr) << name.toStdString();
+            continue;
+        }
         ASSERT_NE(control, nullptr) << name.toStdString();
         EXPECT_EQ(control->getName(), name);
         EXPECT_TRUE(control->isClamped()) << name.toStdString();
@@ -296,7 +301,7 @@ TEST_P(GenesisFigureTest, SidedControlsMoveTheirSidesInMirror)
     int sided = 0;
     for (const QString &name : table) {
         const QString twin = twinControl(name, table);
-        if (twin.isEmpty())
+        if (twin.isEmpty() || figureLacksControl(QLatin1String(GetParam().name), name))
             continue;
         ++sided;
         DzFloatProperty *control = findControl(figure.get(), name), *twinned = findControl(other.get(), twin);

@@ -38,18 +38,19 @@ struct EntryPoints {
 };
 
 // Loads a private copy of the built plug-in, so its static objects are built afresh by this load
-// (with whatever documentation path dzApp has now). The copy stays loaded until the test ends.
+// (with whatever documentation path dzApp has now). The copy stays loaded until the test ends:
+// the handle goes, and a QLibrary's destructor never unloads.
 EntryPoints loadCopy(const QString &dir, const QString &copyName)
 {
     EntryPoints e;
     e.file = dir + QLatin1Char('/') + copyName + QStringLiteral(".so");
     if (!QFile::copy(QStringLiteral(TARNWICK_PLUGIN_FILE), e.file))
         return e;
-    auto *library = new QLibrary(e.file);
-    if (!library->load())
+    QLibrary library(e.file);
+    if (!library.load())
         return e;
-    e.getSDKVersion = reinterpret_cast<DzGetSDKVersionFunc>(library->resolve("getSDKVersion"));
-    e.getPluginDefinition = reinterpret_cast<DzGetPluginDefinitionFunc>(library->resolve("getPluginDefinition"));
+    e.getSDKVersion = reinterpret_cast<DzGetSDKVersionFunc>(library.resolve("getSDKVersion"));
+    e.getPluginDefinition = reinterpret_cast<DzGetPluginDefinitionFunc>(library.resolve("getPluginDefinition"));
     return e;
 }
 

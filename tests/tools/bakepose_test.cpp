@@ -85,7 +85,7 @@ TEST_P(BakeBodyTest, ControlsReadZeroAndThePoseStays)
 
     EXPECT_EQ(control(c.control)->getValue(0), 0.0f);
     for (const QString &name : tarnwick::controlNames(tarnwick::currentFigureKind())) {
-        if (listedForRegion(name, false)) {
+        if (listedForRegion(name, false) && !figureLacksControl(QLatin1String(c.figure), name)) {
             EXPECT_EQ(control(qPrintable(name))->getValue(0), 0.0f) << qPrintable(name);
         }
     }

@@ -99,8 +99,8 @@ if (!restarted) {
     var scanned = log.length > 1 ? /^Success! Indexed pose files: (\d+)$/.exec(log[1].text) : null;
     check(scanned != null && log[1].title == "Info", "the scan reports success");
     var indexed = scanned ? parseInt(scanned[1], 10) : -1;
-    // 16 sample presets; at least the copy in Extras/ and the mirrored Point Right are dropped.
-    check(indexed >= 3 && indexed <= 14, "the scan keeps the distinct sample poses (" + indexed + ")");
+    // 20 sample presets; at least the copy in Extras/ and the mirrored Point Right are dropped.
+    check(indexed >= 3 && indexed <= 18, "the scan keeps the distinct sample poses (" + indexed + ")");
     check(status() == "", "after the scan the picker is still shown");
     var runs = Progress.log();
     check(runs.length >= 1 && runs[runs.length - 1].finished && !runs[runs.length - 1].cancelled, "the scan's progress ran to its end");
