@@ -39,9 +39,11 @@ ScanReaders::ScanReaders(const QStringList &roots, const ScanCache &previous, in
     // A pool of the scan's own: its threads end with it, so none outlives the scan.
     m_pool = std::make_unique<QThreadPool>();
     m_pool->setMaxThreadCount(threads + 1);
-    m_pool->start([this, roots] { walk(roots); });
+    // The readers wait for the walk, so none ends before the walker starts: each task gets a
+    // thread of its own.
     for (int t = 0; t < threads; ++t)
         m_pool->start([this] { read(); });
+    m_pool->start([this, roots] { walk(roots); });
 }
 
 ScanReaders::~ScanReaders()
