@@ -9,6 +9,7 @@
 #   bash scripts/test.sh --build DIR        # another build folder
 #   bash scripts/test.sh --no-fuzz          # the tests only
 #   bash scripts/test.sh -- -L unit         # arguments after -- go to ctest (here: unit tests only)
+# JOBS limits the parallel jobs of the build and the tests (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +27,7 @@ while [ $# -gt 0 ]; do
     --build) build="${2:?--build needs a folder}"; shift 2 ;;
     --build=*) build="${1#--build=}"; shift ;;
     --) shift; ctest_args=("$@"); break ;;
-    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "scripts/test.sh: unknown argument $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -40,7 +41,7 @@ if [ "$clean" -eq 1 ]; then
   echo "scripts/test.sh: removing $build for a build from scratch"
   rm -rf "$build"
 fi
-jobs=$(nproc)
+jobs="${JOBS:-$(nproc)}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE="$sanitize"
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
