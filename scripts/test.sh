@@ -27,7 +27,7 @@ while [ $# -gt 0 ]; do
     --build) build="${2:?--build needs a folder}"; shift 2 ;;
     --build=*) build="${1#--build=}"; shift ;;
     --) shift; ctest_args=("$@"); break ;;
-    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "scripts/test.sh: unknown argument $1 (see --help)" >&2; exit 2 ;;
   esac
 done
