@@ -5,6 +5,7 @@
 #include "finder/facing.h"
 #include "finder/finderstate.h"
 #include "finder/finderstep.h"
+#include "finder/geometrystate.h"
 #include "finder/placement.h"
 #include "finder/poseindex.h"
 #include "finder/poselabel.h"
@@ -78,6 +79,19 @@ void browseStepTo(int position)
     if (browseState().currentCategory < 0)
         return;
     stepBy([&] { return browseTo(position); });
+}
+
+bool enterAllPosesAt(int position)
+{
+    if (browseState().currentCategory >= 0)
+        return false;
+    // Entering prepares the figure and applies a first pose, the browse then applies the one
+    // asked for: one step, so one undo gives back the figure as it was before either.
+    FinderStep undoStep;
+    if (enterCategory(kCategoryAllPoses))
+        return true;
+    browseStepTo(position);  // nothing when the category did not open
+    return false;
 }
 
 void toggleIncludeFemale()

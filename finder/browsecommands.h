@@ -12,6 +12,12 @@ void browseStep(int step, bool skipProduct);
 // Browsing straight to index position as browseStep steps (browseTo for the walk): one undo step,
 // none when no pose was applied; nothing while no category is open.
 void browseStepTo(int position);
+// With no category open: opens All Poses as the picker does (enterCategory, with its warning
+// without a figure) and then browses to index position as browseStepTo, the two as one undo step
+// that gives back the figure as it stood before (none when nothing changed). Returns
+// enterCategory's answer: true when the index is empty and the user asked for a scan, which the
+// caller then runs. Nothing (false) while a category is open.
+bool enterAllPosesAt(int position);
 
 // Flip the female or male filter, recount, and re-apply the first match at or after the current
 // position (on an empty index only the current match number becomes unknown).

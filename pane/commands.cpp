@@ -163,11 +163,12 @@ bool runBrowseStep(int step, bool skipProduct)
 bool runBrowseTo(int position)
 {
     BrowseState &b = browseState();
-    if (b.currentCategory < 0)
-        return true;
     // A press on the pane ends the reference pose's showing before anything else.
     b.referencePoseShown = false;
-    browseStepTo(position);
+    if (b.currentCategory >= 0)
+        browseStepTo(position);
+    else if (enterAllPosesAt(position))
+        runScanPoseLibrary();
     return true;
 }
 bool runRankPose(int position, int rank) { return rankPose(position, rank); }

@@ -45,8 +45,9 @@ bool runLeaveBrowsePage();
 // A press on Previous or Next, as one undo step (browseStep).
 bool runBrowseStep(int step, bool skipProduct);
 // A press on a pose of the pose sheet: browses straight to index position as a press on Previous
-// or Next would step to it (the reference pose no longer shown, browseStepTo); nothing while no
-// category is open.
+// or Next would step to it (the reference pose no longer shown, browseStepTo). With no category
+// open it first opens All Poses as the picker's press does, in the same undo step
+// (enterAllPosesAt); on an empty index that only offers the scan, and runs it when asked.
 bool runBrowseTo(int position);
 // Ranks the pose at index position 0 Unranked, 1 Favorite or 2 Hidden; false when it cannot be
 // ranked (a custom library pose, a position outside the index).

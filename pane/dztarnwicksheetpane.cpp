@@ -119,7 +119,12 @@ void DzTarnwickSheetPane::previewPressed(int row, int button, const QPoint &glob
 {
     const int position = m_model->positionAt(row);
     const FinderState &f = finderState();
-    if (position < 0 || position >= f.indexCount || position >= int(f.entries.size())) {
+    const bool inIndex = position >= 0 && position < f.indexCount && position < int(f.entries.size());
+    // With no category open a left click opens All Poses as the picker's press does, and on an
+    // index emptied since the rows were shown that press offers the scan. Without the Tarnwick
+    // pane's tables there is nothing to scan into.
+    const bool offersScan = button == 1 && browseState().currentCategory < 0 && f.indexCount == 0 && !f.entries.empty();
+    if (!inIndex && !offersScan) {
         // The index shrank (or went with the Tarnwick pane) since the rows were shown.
         followBrowseChanges();
         return;
@@ -196,7 +201,7 @@ void DzTarnwickSheetPane::updateStatusLine()
     if (finderState().indexCount == 0)
         text = QStringLiteral("No poses indexed yet");
     else if (browseState().currentCategory < 0)
-        text = QStringLiteral("%1 of %2 indexed poses (open a category to apply one)").arg(shown).arg(candidates);
+        text = QStringLiteral("%1 of %2 indexed poses (a click opens All Poses at it)").arg(shown).arg(candidates);
     else if (m_rowsFilter.isEmpty())
         text = QStringLiteral("%1 poses offered").arg(shown);
     else

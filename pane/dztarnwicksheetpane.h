@@ -4,7 +4,8 @@
 // preview drawn from its index entry, narrowed by a name filter. It holds exactly the poses the
 // Tarnwick pane would offer under its current category and filters, in the same order, and
 // follows every change of them. A left click on a preview browses to that pose as the Tarnwick
-// pane's own walk would; a right click offers the ranks.
+// pane's own walk would (with no category open, after opening All Poses as the picker would, in
+// the same undo step); a right click offers the ranks.
 
 #include <dzpane.h>
 

@@ -1,7 +1,7 @@
 // Run by scripts/pose-sheet.sh inside the studio over the sample content: the Pose Sheet beside
-// the Tarnwick pane, used like a user would (first-time scan, all poses, a click on a preview and
-// its undo, the name filter, a rank from the menu, a category), rendered to PNG files with the
-// studio window at two sizes. Every check that fails is printed; any failure ends with status 1.
+// the Tarnwick pane, used like a user would (first-time scan, a click on a preview that opens all
+// poses, its undo and redo, clicks that browse, the name filter, a rank from the menu, a category),
+// rendered to PNG files with the studio window at two sizes. Every check that fails is printed; any failure ends with status 1.
 
 var failures = 0;
 function check(ok, what) {
@@ -80,29 +80,47 @@ check(scanned != null, "the scan ran (" + JSON.stringify(Dialogs.log()) + ")");
 var indexed = scanned ? parseInt(scanned[1], 10) : 0;
 var info = sheet.info();
 check(info.count == indexed && info.labels.length == indexed, "the sheet shows every indexed pose (" + info.count + ")");
-check(/open a category/.test(info.status), "the sheet says how to apply a pose (" + info.status + ")");
+check(/opens All Poses/.test(info.status), "the sheet says what a click does (" + info.status + ")");
 
-// All poses: the sheet holds the same poses as the pane's counter, the current one highlighted.
-click(category(0));
-var seen = counter();
-check(seen != null && seen[0] == 1 && seen[1] == indexed, "all poses opens at POSE 1 of " + indexed + " (" + pane.status() + ")");
-info = sheet.info();
-check(info.count == indexed && info.current == info.labels.indexOf(info.labels[info.current]) && info.current >= 0,
-      "the sheet highlights the current pose (" + info.current + ")");
-check(info.columns >= 2 && info.firstVisible == 0, "the previews flow into columns (" + info.columns + ")");
+// A click with no category open and no figure selected: the picker's warning, nothing opens.
+Scene.clearSelection();
+Dialogs.clearLog();
+var highlighted = sheet.info().current;
+check(sheet.clickItem(3, 1), "a click on the fourth preview without a figure");
+var boxes = Dialogs.log();
+check(boxes.length == 1 && boxes[0].text == "Please select a Genesis 8 figure first.",
+      "the figure warning (" + JSON.stringify(boxes) + ")");
+check(pane.status() == "" && sheet.info().current == highlighted, "no category opened (" + pane.status() + ")");
+Scene.select(figure);
 
-// A click on the fourth preview browses to it: the counter numbers it, one undo step, undo.
+// With the figure: the click opens All Poses at the fourth pose, as one undo step; the pane's
+// browse page counts it, and the sheet highlights it.
+render("unopened_" + App.resizeWindow(1500, 1000).join("x"));
 var before = poseKey();
 var steps = UndoStack.getNumSteps();
-check(sheet.clickItem(3, 1), "a click on the fourth preview");
-seen = counter();
-check(seen != null && seen[0] == 4, "the counter shows the pose clicked (" + pane.status() + ")");
-check(sheet.info().current == 3 && sheet.info().position >= 0, "the clicked pose is the highlighted one");
+check(sheet.clickItem(3, 1), "a click on the fourth preview with no category open");
+var seen = counter();
+check(seen != null && seen[0] == 4 && seen[1] == indexed, "All Poses opens at POSE 4 of " + indexed + " (" + pane.status() + ")");
+info = sheet.info();
+check(info.count == indexed && info.current == 3 && info.position >= 0, "the clicked pose is the highlighted one (" + info.current + ")");
+check(info.columns >= 2 && info.firstVisible == 0, "the previews flow into columns (" + info.columns + ")");
 check(UndoStack.getNumSteps() == steps + 1 && UndoStack.getStepName(steps) == "tarnwick_stack", "one undo step");
-check(poseKey() != before, "the figure wears another pose");
+var clicked = poseKey();
+check(clicked != before, "the figure wears another pose");
 render("clicked_" + App.resizeWindow(1500, 1000).join("x"));
 UndoStack.undo();
-check(poseKey() == before, "undo gives back the pose before the click");
+check(poseKey() == before, "undo gives back the figure before the click");
+UndoStack.redo();
+check(poseKey() == clicked && UndoStack.getNumSteps() == steps + 1, "redo puts the pose clicked back");
+
+// With All Poses open a click browses: the sixth preview, one undo step, undo.
+steps = UndoStack.getNumSteps();
+check(sheet.clickItem(5, 1), "a click on the sixth preview");
+seen = counter();
+check(seen != null && seen[0] == 6 && sheet.info().current == 5, "the counter shows the pose clicked (" + pane.status() + ")");
+check(UndoStack.getNumSteps() == steps + 1 && UndoStack.getStepName(steps) == "tarnwick_stack", "one undo step more");
+UndoStack.undo();
+check(poseKey() == clicked, "undo gives back the fourth pose");
 sheet.clickItem(3, 1);
 
 // Pointer clicks reach the preview under them: a right click on the second preview offers its

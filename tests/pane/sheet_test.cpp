@@ -1,6 +1,6 @@
 // The pose sheet over real presets on a real figure: its rows against the Tarnwick pane's own
-// walk after every change, the name filter, a click that browses, the rank menu, and the current
-// pose kept in view.
+// walk after every change, the name filter, a click that browses (and with no category open first
+// opens All Poses), the rank menu, and the current pose kept in view.
 
 #include "finder/browsefixture.h"
 
@@ -16,6 +16,9 @@
 #include "finder/posescanner.h"
 #include "finder/referencepose.h"
 #include "pane/dztarnwicksheetpane.h"
+#include "pane/layout.h"
+#include "pane/panepainter.h"
+#include "pane/panestate.h"
 #include "pane/sheetmodel.h"
 #include "pane/sheetstate.h"
 #include "presets/posereset.h"
@@ -111,6 +114,20 @@ protected:
                 for (DzFloatProperty *c : {b->getXRotControl(), b->getYRotControl(), b->getZRotControl()})
                     values.push_back(c->getValue(0));
         return values;
+    }
+
+    // Every property of the figure and of its bones, whole (value, limits, clamping, keys): what
+    // an undo has to give back exactly.
+    std::vector<DzFloatProperty::State> figureState() const
+    {
+        std::vector<DzFloatProperty::State> states;
+        QList<DzNode *> nodes = m_figure->getNodeChildren(true);
+        nodes.prepend(m_figure);
+        for (DzNode *node : nodes)
+            for (int i = 0; i < node->getNumProperties(); ++i)
+                if (auto *p = qobject_cast<DzFloatProperty *>(node->getProperty(i)))
+                    states.push_back(p->state());
+        return states;
     }
 
     // Equal to within float rounding.
@@ -303,16 +320,136 @@ TEST_F(SheetTest, AClickAppliesThePoseAsTheWalkWouldInOneUndoStep)
     expectSamePose(figurePose(), before);
 }
 
-TEST_F(SheetTest, ClicksOutsideABrowsePageOrTheRowsApplyNothing)
+// With no category open (the main page or the picker) a left click opens All Poses as the
+// picker's press does and browses to the pose clicked: the figure as the press followed by that
+// browse leaves it, the pane on the browse page with its counter and label at the pose, the rows
+// what All Poses offers under the filters, and one undo step that gives back the figure exactly
+// as it stood. A pose the filters hide is not browsed to: All Poses opens as the press opens it.
+TEST_F(SheetTest, AClickWithNoCategoryOpenOpensAllPosesAtThePose)
+{
+    struct Case {
+        const char *name;
+        bool picker;      // the picker shown, else the main page
+        int stored;       // the browse position kept from before
+        bool males;       // male poses included
+        int row;          // the preview clicked (every pose is a row with no category open)
+        int position;     // the pose then current
+        float shin;       // the left shin bend that pose carries
+        std::vector<int> rows;
+    };
+    const std::vector<int> every{0, 1, 2, 3, 4, 5, 6, 7};
+    const std::vector<int> females{0, 1, 2, 5, 6, 7};
+    const Case cases[] = {
+        {"from the main page", false, 0, true, 3, 3, 4, every},
+        {"from the picker", true, 5, true, 2, 2, 3, every},
+        {"the pose entering applies first", true, 4, true, 4, 4, 5, every},
+        {"males excluded: the rows narrow", false, 2, false, 7, 7, 6, females},
+        {"a male pose while males are excluded", true, 1, false, 3, 1, 2, females},
+    };
+    addLibrary();
+    // A figure that entering has to change: moved away, a bone beyond its limit.
+    m_figure->getXPosControl()->setValue(0, 12);
+    setRotX(QStringLiteral("lForearmBend"), -170);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        paneState().pickerShown = c.picker;
+        tarnwickSettings().browsePosition = c.stored;
+        tarnwickSettings().includeMale = c.males;
+        const TarnwickSettings settings = tarnwickSettings();
+        const BrowseState browsing = browseState();
+        browseState().referencePoseShown = true;
+        dzUndoStack->clear();
+        const std::vector<DzFloatProperty::State> start = figureState();
+        ASSERT_EQ(rows(), every);
+        EXPECT_TRUE(info().value(QStringLiteral("status")).toString().contains(QStringLiteral("opens All Poses")));
+
+        ASSERT_TRUE(m_sheet->clickItem(c.row, 1));
+        EXPECT_EQ(browseState().currentCategory, kCategoryAllPoses);
+        EXPECT_EQ(currentPage(), PanePage::Browse);
+        EXPECT_FALSE(browseState().referencePoseShown);
+        ASSERT_EQ(position(), c.position);
+        EXPECT_FLOAT_EQ(rotX(QStringLiteral("lShin")), c.shin);
+        EXPECT_EQ(rows(), c.rows);
+        const int row = model().rowOf(c.position);
+        EXPECT_EQ(info().value(QStringLiteral("current")).toInt(), row);
+        EXPECT_EQ(statusLineText(), QStringLiteral("POSE %1 of %2").arg(row + 1).arg(c.rows.size()));
+        EXPECT_EQ(currentPoseLabel(), labels().value(row));
+        ASSERT_EQ(dzUndoStack->getNumSteps(), 1);
+        EXPECT_EQ(dzUndoStack->getStepName(0), QStringLiteral("tarnwick_stack"));
+        const std::vector<DzFloatProperty::State> clicked = figureState();
+
+        ASSERT_TRUE(dzUndoStack->undo());
+        EXPECT_TRUE(figureState() == start);
+        ASSERT_TRUE(dzUndoStack->redo());
+        EXPECT_TRUE(figureState() == clicked);
+        ASSERT_TRUE(dzUndoStack->undo());
+
+        // The same start through the picker's All Poses press, then a browse to the pose.
+        leaveBrowsePage();
+        tarnwickSettings() = settings;
+        browseState() = browsing;
+        enterCategory(kCategoryAllPoses);
+        browseStepTo(c.position);
+        EXPECT_TRUE(figureState() == clicked);
+        EXPECT_EQ(position(), c.position);
+        while (dzUndoStack->undo()) {
+        }
+        ASSERT_TRUE(figureState() == start);
+        leaveBrowsePage();
+        browseState() = browsing;
+    }
+}
+
+// A click with no category open that cannot open All Poses has the press's outcome: without a
+// Genesis 8 figure its warning, on an index emptied since the rows were shown its offer to scan
+// (the scan running when it is taken). Refused, they leave the figure and the undo stack alone.
+TEST_F(SheetTest, AClickWithNoCategoryOpenWarnsAndOffersAsThePressDoes)
 {
     addLibrary();
-    const std::vector<float> pose = figurePose();
-    // No category open: the sheet shows every pose and says how to apply one.
+    const std::vector<DzFloatProperty::State> start = figureState();
+    dzScene->setPrimarySelection(nullptr);
+    DzDialogAnswers::clearLog();
     EXPECT_TRUE(m_sheet->clickItem(2, 1));
-    EXPECT_EQ(figurePose(), pose);
+    EXPECT_EQ(lastDialog().text, QStringLiteral("Please select a Genesis 8 figure first."));
+    EXPECT_EQ(DzDialogAnswers::log().size(), 1);
+    EXPECT_EQ(browseState().currentCategory, -1);
+    EXPECT_TRUE(figureState() == start);
     EXPECT_EQ(dzUndoStack->getNumSteps(), 0);
-    EXPECT_TRUE(info().value(QStringLiteral("status")).toString().contains(QStringLiteral("open a category")));
+    EXPECT_EQ(rows().size(), size_t(8));
+    dzScene->setPrimarySelection(m_figure);
 
+    QListView *list = m_sheet->findChild<QListView *>();
+    const QPoint centre = list->visualRect(model().index(2)).center();
+    finderState().indexCount = 0;  // as a scan of a library emptied since leaves it
+    invalidateBrowseMatches();
+    DzDialogAnswers::clearLog();
+    DzDialogAnswers::queue(QStringLiteral("No"));
+    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    EXPECT_EQ(dialogKinds(), QStringList{QStringLiteral("question")});
+    EXPECT_EQ(lastDialog().title, QStringLiteral("Tarnwick - Pose Finder Tool"));
+    EXPECT_EQ(browseState().currentCategory, -1);
+    EXPECT_EQ(info().value(QStringLiteral("count")).toInt(), 0);
+
+    // Taken, the offer scans the library back into the index; no category opens.
+    finderState().indexCount = 8;
+    invalidateBrowseMatches();
+    ASSERT_EQ(rows().size(), size_t(8));
+    finderState().indexCount = 0;
+    invalidateBrowseMatches();
+    resetWholePose(m_figure, 0);
+    DzDialogAnswers::queue(QStringLiteral("Yes"));
+    DzDialogAnswers::queue(QStringLiteral("OK"));
+    QApplication::sendEvent(list->viewport(), &press);
+    EXPECT_TRUE(lastDialog().text.startsWith(QStringLiteral("Success! Indexed pose files: ")));
+    EXPECT_GT(finderState().indexCount, 0);
+    EXPECT_EQ(browseState().currentCategory, -1);
+    EXPECT_EQ(info().value(QStringLiteral("count")).toInt(), finderState().indexCount);
+}
+
+TEST_F(SheetTest, ClicksOutsideTheRowsApplyNothing)
+{
+    addLibrary();
     enterCategory(kCategoryAllPoses);
     const int steps = dzUndoStack->getNumSteps();
     const int at = position();
