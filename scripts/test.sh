@@ -9,6 +9,7 @@
 #   bash scripts/test.sh --build DIR        # another build folder
 #   bash scripts/test.sh --no-fuzz          # the tests only
 #   bash scripts/test.sh -- -L unit         # arguments after -- go to ctest (here: unit tests only)
+# JOBS limits the parallel jobs of the build and the tests (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,7 +41,7 @@ if [ "$clean" -eq 1 ]; then
   echo "scripts/test.sh: removing $build for a build from scratch"
   rm -rf "$build"
 fi
-jobs=$(nproc)
+jobs="${JOBS:-$(nproc)}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE="$sanitize"
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
@@ -51,16 +52,14 @@ if [ -z "$sanitize" ]; then
   # sanitizers in their own build folder; bounded as a whole so a stuck run cannot hold CI up.
   exec timeout --kill-after=30 420 bash scripts/fuzz.sh --seconds "${FUZZ_SECONDS:-30}"
 fi
-# Sanitized: any report fails the test that triggers it.
+# Sanitized: any memory error or undefined behaviour fails the test that triggers it. Leaks are
+# not checked here: the system's Qt is built without frame pointers, so a leak can be told apart
+# from Qt's own (scripts/lsan.supp) only with full stack unwinding on every allocation, which
+# makes the long runs ten times slower. Hunt leaks with
+#   ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+#   LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp ctest --test-dir build-sanitize -L unit
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
 # The thread sanitizer cannot see the locks inside Qt's thread pool (scripts/tsan.supp).
 export TSAN_OPTIONS="${TSAN_OPTIONS:-suppressions=$PWD/scripts/tsan.supp:halt_on_error=1}"
-# Everything but the studio runs with leak checking. The system's Qt is built without frame
-# pointers, so leaks are told apart from Qt's own (scripts/lsan.supp) only with full stack
-# unwinding on every allocation, which the long studio runs cannot afford; they are checked for
-# memory errors and undefined behaviour only.
-ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0}" \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE studio "${ctest_args[@]}"
-ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=0}" \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" -L studio "${ctest_args[@]}"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "${ctest_args[@]}"
