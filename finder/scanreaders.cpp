@@ -5,7 +5,12 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <chrono>
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 
 namespace tarnwick {
 
@@ -20,11 +25,26 @@ int &threadSetting()
     return threads;
 }
 
+// The CPUs this process may run on: Qt 5's idealThreadCount() counts every CPU of the machine,
+// even under an affinity mask (taskset, a container's cpuset), and readers beyond the CPUs we
+// may use only fight each other for them.
+int usableCpus()
+{
+    const int ideal = std::max(1, QThread::idealThreadCount());
+#ifdef Q_OS_LINUX
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+        return std::clamp(CPU_COUNT(&set), 1, ideal);
+#endif
+    return ideal;
+}
+
 } // namespace
 
 int scanThreads()
 {
-    return threadSetting() > 0 ? threadSetting() : std::max(1, QThread::idealThreadCount());
+    return threadSetting() > 0 ? threadSetting() : usableCpus();
 }
 
 void setScanThreads(int threads)

@@ -273,7 +273,8 @@ void BM_FirstScan(benchmark::State &state)
     setScanThreads(0);
 }
 
-// The first scan with 1, 2, 4 and all reader threads (0 stands for QThread::idealThreadCount()).
+// The first scan with 1, 2, 4 and all reader threads (0 stands for the default: every CPU the
+// process may run on).
 void BM_FirstScanThreads(benchmark::State &state)
 {
     setScanThreads(int(state.range(1)));

@@ -20,6 +20,11 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <sched.h>
+
+#include <algorithm>
+#include <vector>
+
 using namespace tarnwick;
 
 namespace {
@@ -237,6 +242,34 @@ TEST_F(ScanRegression, TheIndexIsTheSameWithOneReaderThreadOrMany)
         EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), one) << threads << " threads, cached";
     }
     setScanThreads(0);
+}
+
+// Without a setting, the readers are as many as the CPUs the process may run on (taskset, a
+// container's cpuset), not every CPU of the machine; a setting still wins.
+TEST(ScanThreads, FollowTheAffinityMaskUnlessSet)
+{
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all))
+            cpus.push_back(cpu);
+    EXPECT_EQ(scanThreads(), std::min(int(cpus.size()), QThread::idealThreadCount()));
+    for (int allowed : {1, 2, 3}) {
+        if (allowed > int(cpus.size()))
+            break;
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (int i = 0; i < allowed; ++i)
+            CPU_SET(cpus[std::size_t(i)], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof(some), &some), 0);
+        EXPECT_EQ(scanThreads(), allowed) << allowed << " CPUs allowed";
+        setScanThreads(7);
+        EXPECT_EQ(scanThreads(), 7) << allowed << " CPUs allowed, 7 set";
+        setScanThreads(0);
+        EXPECT_EQ(scanThreads(), allowed) << allowed << " CPUs allowed, setting cleared";
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(all), &all), 0);
 }
 
 // The threads of the process that Qt's thread pools started ("Thread (pooled)").
