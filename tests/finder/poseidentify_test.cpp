@@ -67,6 +67,16 @@ TEST(PresetKey, Djb2OverSignedBytes)
     for (char c : long_)
         h = h * 33u + quint32(c);
     EXPECT_EQ(presetKeyOf(long_.constData(), long_.size()), qint32(h));
+    // Every length around the steps the hash takes, over bytes that differ, high ones too.
+    QByteArray mixed;
+    for (int k = 0; k < 70; ++k)
+        mixed.append(char(k * 37 + 11));
+    for (int count = 0; count <= mixed.size(); ++count) {
+        quint32 byByte = 5381;
+        for (int k = 0; k < count; ++k)
+            byByte = byByte * 33u + quint32(qint32(static_cast<signed char>(mixed[k])));
+        EXPECT_EQ(presetKeyOf(mixed.constData(), count), qint32(byByte)) << count << " bytes";
+    }
 }
 
 class MirrorPair : public ::testing::Test {
