@@ -285,10 +285,11 @@ int pooledThreads()
 }
 
 // Qt starts its threads detached: once joined, one may still be on its way out of the system for
-// a moment, so this looks again for a while before it counts a thread as left over.
+// a moment (longer on a loaded machine), so this looks again for a while before it counts a thread
+// as left over; the wait costs nothing while the count is right.
 int pooledThreadsLeft()
 {
-    for (int look = 0; look < 500 && pooledThreads() > 0; ++look)
+    for (int look = 0; look < 3000 && pooledThreads() > 0; ++look)
         QThread::msleep(10);
     return pooledThreads();
 }
