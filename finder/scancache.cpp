@@ -4,16 +4,23 @@
 #include "presets/regularfile.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace tarnwick {
 
 namespace {
 
-constexpr qint32 kCacheVersion = 1;
-constexpr int kChecksumBytes = 20;  // SHA-1
+// 2: the checksum became a CRC-32 (it guards against damage, not tampering, and the SHA-1 of
+// version 1 took longer than the rest of reading a large cache).
+constexpr qint32 kCacheVersion = 2;
+constexpr int kChecksumBytes = 4;
 
 void writeRecord(QDataStream &out, const ScanCacheRecord &r)
 {
@@ -31,26 +38,78 @@ void writeRecord(QDataStream &out, const ScanCacheRecord &r)
         out << q.m_x << q.m_y << q.m_z << q.m_w;
 }
 
-bool readRecord(QDataStream &in, ScanCacheRecord &r)
+// The bytes of a cache body, read front to back; every read checks that its bytes are there
+// and, once one fails, so do all after it.
+class BodyReader {
+public:
+    BodyReader(const char *bytes, int count) : m_at(bytes), m_end(bytes + count) {}
+
+    bool ok() const { return m_ok; }
+    bool atEnd() const { return m_at == m_end; }
+    template <typename T> T number()
+    {
+        T value{};
+        if (take(sizeof(T)))
+            value = qFromLittleEndian<T>(m_at - sizeof(T));
+        return value;
+    }
+    float float32() { return bitsAs<float>(number<quint32>()); }
+    double float64() { return bitsAs<double>(number<quint64>()); }
+    // The next n bytes; none (and failed) when n is negative or more than are left.
+    QByteArray bytes(qint32 n)
+    {
+        if (n < 0 || !take(std::size_t(n)))
+            return {};
+        return QByteArray(m_at - n, n);
+    }
+
+private:
+    template <typename To, typename From> static To bitsAs(From bits)
+    {
+        static_assert(sizeof(To) == sizeof(From), "same width");
+        To value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    bool take(std::size_t n)
+    {
+        m_ok = m_ok && std::size_t(m_end - m_at) >= n;
+        if (m_ok)
+            m_at += n;
+        return m_ok;
+    }
+
+    const char *m_at;
+    const char *m_end;
+    bool m_ok = true;
+};
+
+bool readRecord(BodyReader &in, ScanCacheRecord &r)
 {
-    qint32 length = 0;
-    in >> length;
-    QByteArray path;
-    if (in.status() != QDataStream::Ok || !readExactBytes(in, length, path))
-        return false;
+    const QByteArray path = in.bytes(in.number<qint32>());
     r.file.path = QString::fromUtf8(path);
-    quint8 link = 0, pose = 0, measured = 0;
-    in >> r.file.size >> r.file.modified >> r.file.changed >> link >> pose >> measured >> r.facts.kind >> r.facts.key;
-    r.file.symLink = link != 0;
-    r.facts.posePreset = pose != 0;
-    r.measured = measured != 0;
-    in.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    r.file.size = in.number<qint64>();
+    r.file.modified = in.number<qint64>();
+    r.file.changed = in.number<qint64>();
+    r.file.symLink = in.number<quint8>() != 0;
+    r.facts.posePreset = in.number<quint8>() != 0;
+    r.measured = in.number<quint8>() != 0;
+    r.facts.kind = in.number<qint32>();
+    r.facts.key = in.number<qint32>();
     for (float &v : r.facts.rotations)
-        in >> v;
-    in.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    for (DzQuat &q : r.signature)
-        in >> q.m_x >> q.m_y >> q.m_z >> q.m_w;
-    return in.status() == QDataStream::Ok;
+        v = in.float32();
+    for (DzQuat &q : r.signature) {
+        q.m_x = in.float64();
+        q.m_y = in.float64();
+        q.m_z = in.float64();
+        q.m_w = in.float64();
+    }
+    return in.ok();
+}
+
+quint32 checksumOf(const char *bytes, qint64 count)
+{
+    return quint32(crc32_z(crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes), z_size_t(count)));
 }
 
 } // namespace
@@ -71,27 +130,30 @@ ScanCache readScanCache(QIODevice &device)
     const QByteArray bytes = device.readAll();
     if (bytes.size() < kChecksumBytes)
         return {};
-    const QByteArray body = bytes.left(bytes.size() - kChecksumBytes);
-    if (QCryptographicHash::hash(body, QCryptographicHash::Sha1) != bytes.right(kChecksumBytes))
+    const int bodySize = bytes.size() - kChecksumBytes;
+    if (checksumOf(bytes.constData(), bodySize) != qFromLittleEndian<quint32>(bytes.constData() + bodySize))
         return {};
-    QDataStream in(body);
-    setUpDataStream(in);
-    qint32 version = 0, printLength = 0, count = 0;
-    in >> version >> printLength;
+    BodyReader in(bytes.constData(), bodySize);
     ScanCache cache;
-    if (in.status() != QDataStream::Ok || version != kCacheVersion || !readExactBytes(in, printLength, cache.figurePrint))
+    if (in.number<qint32>() != kCacheVersion)
         return {};
-    in >> count;
-    if (in.status() != QDataStream::Ok || count < 0 || count > kMaxIndexEntries * 16)
+    cache.figurePrint = in.bytes(in.number<qint32>());
+    const qint32 count = in.number<qint32>();
+    if (!in.ok() || count < 0 || count > kMaxIndexEntries * 16)
         return {};
+    // Each record takes more than 400 bytes, so a count the body cannot hold reserves nothing.
+    cache.records.reserve(std::min<std::size_t>(std::size_t(count), std::size_t(bodySize) / 400));
+    cache.byPath.reserve(int(cache.records.capacity()));
     for (qint32 k = 0; k < count; ++k) {
         ScanCacheRecord r;
         if (!readRecord(in, r))
             return {};
         cache.byPath.insert(r.file.path, int(cache.records.size()));
-        cache.records.push_back(r);
+        cache.records.push_back(std::move(r));
     }
-    return in.atEnd() ? cache : ScanCache();
+    if (!in.atEnd())
+        return {};
+    return cache;
 }
 
 ScanCache loadScanCache(const QString &path)
@@ -118,8 +180,9 @@ bool writeScanCacheTo(QIODevice &device, const ScanCache &cache)
         if (out.status() != QDataStream::Ok)
             return false;
     }
-    const QByteArray sum = QCryptographicHash::hash(body, QCryptographicHash::Sha1);
-    return device.write(body) == body.size() && device.write(sum) == sum.size();
+    char sum[kChecksumBytes];
+    qToLittleEndian<quint32>(checksumOf(body.constData(), body.size()), sum);
+    return device.write(body) == body.size() && device.write(sum, kChecksumBytes) == kChecksumBytes;
 }
 
 bool saveScanCache(const QString &folder, const QString &path, const ScanCache &cache)

@@ -18,10 +18,10 @@ class QIODevice;
 // The scan cache, kept beside the pose index: what the last completed scan read from every file
 // it walked, keyed by the file's path, size, modification and status-change times and whether it
 // was reached through a link. A re-scan reads only the files that are new or changed. The file:
-// version 1 (int32), the figure print (int32 length + bytes), the record count (int32), the
+// version 2 (int32), the figure print (int32 length + bytes), the record count (int32), the
 // records (path as int32 length + UTF-8, size, modified, changed as int64, link, pose preset and
 // measured flags as bytes, kind and key as int32, the 48 rotations as float32, the 10 signature
-// rotations as 4 x float64), then the SHA-1 of everything before it. Little-endian.
+// rotations as 4 x float64), then the CRC-32 (uint32) of everything before it. Little-endian.
 
 namespace tarnwick {
 

@@ -18,6 +18,9 @@ namespace {
 
 // How far the walk may run ahead of the results given out, in windows.
 constexpr std::size_t kWalkAhead = 4;
+// Files go between the threads in runs of this many: most files of a re-scan are only looked up
+// in the cache, and a hand-over per file (a lock and a wake-up each) cost more than the walk.
+constexpr std::size_t kBatch = 32;
 
 int &threadSetting()
 {
@@ -84,12 +87,17 @@ void ScanReaders::walk(const QStringList &roots)
     for (const QString &root : roots) {
         const bool more = walkPresetFiles(root, [this](const WalkedFile &file) {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_stopped || m_walked - m_consumed < kWalkAhead * m_window; });
+            const auto room = [this] { return m_stopped || m_walked - m_consumed < kWalkAhead * m_window; };
+            if (!room()) {
+                m_changed.notify_all();  // the files walked since the last run was announced
+                m_changed.wait(lock, room);
+            }
             if (m_stopped)
                 return false;
             m_pending.push_back(file);
             ++m_walked;
-            m_changed.notify_all();
+            if (m_walked % kBatch == 0)
+                m_changed.notify_all();
             return true;
         });
         if (!more)
@@ -103,9 +111,10 @@ void ScanReaders::walk(const QStringList &roots)
 void ScanReaders::read()
 {
     PresetFactReader reader;
+    std::vector<WalkedFile> files;
+    std::vector<Slot> results;
     for (;;) {
-        std::size_t k = 0;
-        WalkedFile file;
+        std::size_t first = 0;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_changed.wait(lock, [this] {
@@ -114,20 +123,27 @@ void ScanReaders::read()
             });
             if (m_stopped || m_nextToRead >= m_walked)
                 return;
-            k = m_nextToRead++;
-            file = m_pending[k - m_consumed];
+            first = m_nextToRead;
+            const std::size_t last = std::min({m_walked, m_consumed + m_window, first + kBatch});
+            files.assign(m_pending.begin() + std::ptrdiff_t(first - m_consumed),
+                         m_pending.begin() + std::ptrdiff_t(last - m_consumed));
+            m_nextToRead = last;
         }
-        Slot result;
-        const ScanCacheRecord *known = unchangedRecord(m_previous, file);
-        if (known)
-            result.record = *known;
-        else
-            result.record.facts = reader.read(file.path);
-        result.record.file = file;
-        result.readNow = !known;
-        result.ready = true;
+        results.assign(files.size(), Slot());
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            Slot &result = results[k];
+            const ScanCacheRecord *known = unchangedRecord(m_previous, files[k]);
+            if (known)
+                result.record = *known;
+            else
+                result.record.facts = reader.read(files[k].path);
+            result.record.file = files[k];
+            result.readNow = !known;
+            result.ready = true;
+        }
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_slots[k % m_window] = std::move(result);
+        for (std::size_t k = 0; k < results.size(); ++k)
+            m_slots[(first + k) % m_window] = std::move(results[k]);
         m_changed.notify_all();
     }
 }
@@ -145,11 +161,13 @@ bool ScanReaders::next(ScanCacheRecord &record, bool &readNow, const std::functi
             slot = Slot();
             m_pending.pop_front();
             ++m_consumed;
-            m_changed.notify_all();
+            if (m_consumed % kBatch == 0)
+                m_changed.notify_all();  // room for the walk and the readers
             return true;
         }
         if (m_walkDone && m_consumed >= m_walked)
             return false;
+        m_changed.notify_all();  // nothing waits for room that this thread has not announced
         m_changed.wait_for(lock, std::chrono::milliseconds(std::max(1, pollMs)));
         lock.unlock();
         const bool go = keepWaiting();

@@ -175,7 +175,7 @@ TEST_P(ScanCacheDamage, MeansAFullScan)
 const CacheDamage kDamages[] = {
     {"CutShort", [](QByteArray &c) { c.chop(c.size() / 2); }},
     {"OneByteFlipped", [](QByteArray &c) { c[c.size() / 3] = char(c[c.size() / 3] ^ 0x10); }},
-    {"OtherVersion", [](QByteArray &c) { c[0] = 2; }},
+    {"OtherVersion", [](QByteArray &c) { c[0] = char(c[0] + 1); }},
     {"Empty", [](QByteArray &c) { c.clear(); }},
     {"Garbage", [](QByteArray &c) { c = QByteArray(4096, 'x'); }},
 };
