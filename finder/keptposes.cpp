@@ -1,6 +1,5 @@
 #include "finder/keptposes.h"
 
-#include "finder/boxindex.h"
 #include "finder/finderstate.h"
 #include "finder/poseidentify.h"
 #include "finder/posesignature.h"
@@ -8,10 +7,9 @@
 #include <dzvec3.h>
 
 #include <array>
-#include <map>
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace tarnwick {
 
@@ -60,11 +58,6 @@ void coordinatesOf(const SignatureAxes &axes, float *out)
     }
 }
 
-struct SimilarityIndex {
-    std::map<qint32, BoxIndex> byKind;
-    std::unordered_map<int, SignatureAxes> axes;
-};
-
 } // namespace
 
 KeptPoses keptKeys()
@@ -73,54 +66,44 @@ KeptPoses keptKeys()
     return {[keys](int i) { return keys->count(entry(i).key) > 0; }, [keys](int i) { keys->insert(entry(i).key); }};
 }
 
-KeptPoses keptMirrorImages()
+MatchSearch mirrorImageSearch()
 {
     // The slot of one pose that mirrors each slot of the other: hip and torso themselves, the
     // sides exchanged. Mirroring negates the y and z components.
     static constexpr int kMirrorSlot[kSignatureSlots] = {0, 1, 3, 2, 5, 4, 7, 6, 9, 8};
-    auto kept = std::make_shared<BoxIndex>(2 * kSignatureSlots);
-    return {
-        [kept](int i) {
-            float centre[2 * kSignatureSlots];
-            for (int s = 0; s < kSignatureSlots; ++s) {
-                centre[2 * s] = -float(entry(i).signature[std::size_t(s)].m_y);
-                centre[2 * s + 1] = -float(entry(i).signature[std::size_t(s)].m_z);
-            }
-            return kept->anyNear(centre, kMirrorTolerance + kBoxSlack, [i](int j) { return isMirrorPair(i, j); });
-        },
-        [kept](int j) {
-            float point[2 * kSignatureSlots];
-            for (int s = 0; s < kSignatureSlots; ++s) {
-                point[2 * s] = float(entry(j).signature[std::size_t(kMirrorSlot[s])].m_y);
-                point[2 * s + 1] = float(entry(j).signature[std::size_t(kMirrorSlot[s])].m_z);
-            }
-            kept->insert(j, point);
-        },
+    MatchSearch search;
+    search.dimensions = 2 * kSignatureSlots;
+    search.radius = kMirrorTolerance + kBoxSlack;
+    search.centre = [](int i, float *out) {
+        for (int s = 0; s < kSignatureSlots; ++s) {
+            out[2 * s] = -float(entry(i).signature[std::size_t(s)].m_y);
+            out[2 * s + 1] = -float(entry(i).signature[std::size_t(s)].m_z);
+        }
     };
+    search.point = [](int j, float *out) {
+        for (int s = 0; s < kSignatureSlots; ++s) {
+            out[2 * s] = float(entry(j).signature[std::size_t(kMirrorSlot[s])].m_y);
+            out[2 * s + 1] = float(entry(j).signature[std::size_t(kMirrorSlot[s])].m_z);
+        }
+    };
+    search.matches = [](int i, int j) { return isMirrorPair(i, j); };
+    search.group = [](int) { return 0; };
+    return search;
 }
 
-KeptPoses keptSimilarPoses()
+MatchSearch similarPoseSearch()
 {
-    auto kept = std::make_shared<SimilarityIndex>();
-    return {
-        [kept](int i) {
-            const auto tree = kept->byKind.find(entry(i).kind);
-            if (tree == kept->byKind.end())
-                return false;
-            const SignatureAxes a = axesOf(i);
-            float centre[kSimilarityDimensions];
-            coordinatesOf(a, centre);
-            return tree->second.anyNear(centre, kSimilarTolerance + kBoxSlack,
-                                        [&](int j) { return similarAxes(a, kept->axes.at(j)); });
-        },
-        [kept](int j) {
-            const SignatureAxes a = axesOf(j);
-            float point[kSimilarityDimensions];
-            coordinatesOf(a, point);
-            kept->axes.emplace(j, a);
-            kept->byKind.try_emplace(entry(j).kind, kSimilarityDimensions).first->second.insert(j, point);
-        },
-    };
+    auto axes = std::make_shared<std::vector<SignatureAxes>>();
+    for (int i = 0; i < finderState().indexCount; ++i)
+        axes->push_back(axesOf(i));
+    MatchSearch search;
+    search.dimensions = kSimilarityDimensions;
+    search.radius = kSimilarTolerance + kBoxSlack;
+    search.point = [axes](int i, float *out) { coordinatesOf((*axes)[std::size_t(i)], out); };
+    search.centre = search.point;
+    search.matches = [axes](int i, int j) { return similarAxes((*axes)[std::size_t(i)], (*axes)[std::size_t(j)]); };
+    search.group = [](int i) { return int(entry(i).kind); };
+    return search;
 }
 
 } // namespace tarnwick

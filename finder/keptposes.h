@@ -1,12 +1,13 @@
 #pragma once
 
+#include "finder/earliermatches.h"
+
 #include <functional>
 
-// The poses one thinning pass of the scanner has kept so far, searchable for a match of a later
-// pose: its content key (duplicates), its mirror image (mirror twins), or a near-identical
-// signature of the same kind (similar poses). Each search meets only the kept poses that can
-// match: a hash of the keys, or a k-d tree of the signature coordinates (finder/boxindex.h)
-// whose candidates then take the exact test.
+// What the scanner's thinning passes take for a match of an earlier pose: its content key
+// (duplicates, by a hash of the keys kept so far), its mirror image (mirror twins) or a
+// near-identical signature of the same kind (similar poses); the last two through the search of
+// finder/earliermatches.h, whose candidates then take the exact test.
 
 namespace tarnwick {
 
@@ -20,9 +21,9 @@ struct KeptPoses {
 // Entries with the same key.
 KeptPoses keptKeys();
 // Mirror pairs (isMirrorPair).
-KeptPoses keptMirrorImages();
+MatchSearch mirrorImageSearch();
 // Entries of the same kind whose every signature slot scores at least 0 at the scanner's
-// similarity tolerance (poseSimilarity, 0.5).
-KeptPoses keptSimilarPoses();
+// similarity tolerance (poseSimilarity, 0.5). Reads the signatures of the index as they are now.
+MatchSearch similarPoseSearch();
 
 } // namespace tarnwick

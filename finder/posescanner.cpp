@@ -205,6 +205,30 @@ void discardLaterMatches(ScanRun &run, const QString &label, const KeptPoses &ke
     }
 }
 
+// As discardLaterMatches, for the passes whose matches are searched on the scan's threads.
+void discardEarlierMatches(ScanRun &run, const QString &label, const MatchSearch &search)
+{
+    const int n = finderState().indexCount;
+    std::vector<int> participants;
+    for (int i = 0; i < n; ++i) {
+        if (!isCustomPose(i) && entry(i).key != 0)
+            participants.push_back(i);
+    }
+    const std::vector<std::vector<int>> earlier =
+        earlierMatches(participants, search, scanThreads(), [&](int done) {
+            run.report(label, done < int(participants.size()) ? participants[std::size_t(done)] : n, n);
+            return !run.checkCancel();
+        });
+    if (run.cancelled())
+        return;
+    // In index order, so that each earlier entry has already been kept or discarded.
+    for (std::size_t k = 0; k < participants.size(); ++k) {
+        const auto &matches = earlier[k];
+        if (std::any_of(matches.begin(), matches.end(), [](int j) { return entry(j).key != 0; }))
+            entry(participants[k]).key = 0;
+    }
+}
+
 // The walk and the reading run on the scan's reader threads (finder/scanreaders.h says what runs
 // where); the results come here in walk order.
 void walkAndRead(ScanRun &run)
@@ -394,8 +418,8 @@ void thinIndex(ScanRun &run)
         },
         [&] { timed(scanStats().duplicatesNs, [&] { discardLaterMatches(run, QStringLiteral("Ignoring duplicate poses"), keptKeys()); }); },
         [&] { timed(scanStats().measuringNs, [&] { measureAll(run); }); },
-        [&] { timed(scanStats().mirrorsNs, [&] { discardLaterMatches(run, QStringLiteral("Skipping mirrored poses"), keptMirrorImages()); }); },
-        [&] { timed(scanStats().similarNs, [&] { discardLaterMatches(run, QStringLiteral("Skipping similar poses"), keptSimilarPoses()); }); },
+        [&] { timed(scanStats().mirrorsNs, [&] { discardEarlierMatches(run, QStringLiteral("Skipping mirrored poses"), mirrorImageSearch()); }); },
+        [&] { timed(scanStats().similarNs, [&] { discardEarlierMatches(run, QStringLiteral("Skipping similar poses"), similarPoseSearch()); }); },
         [&] { compactIndex(run, QStringLiteral("Cleaning up"), [](int i) { return entry(i).key != 0; }); },
     };
     for (const auto &phase : phases) {

@@ -18,7 +18,9 @@
 
 #include "figure/bonetables.h"
 #include "figure/figuredetect.h"
+#include "finder/earliermatches.h"
 #include "finder/finderstate.h"
+#include "finder/keptposes.h"
 #include "finder/librarywalk.h"
 #include "finder/posescanner.h"
 #include "finder/scanreaders.h"
@@ -49,6 +51,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 using namespace tarnwick;
@@ -289,6 +292,28 @@ void BM_Rescan(benchmark::State &state)
     setScanThreads(0);
 }
 
+// The similar-pose search alone over the poses a scan of the library indexed, on 1, 4 and all
+// threads (0).
+void BM_SimilarSearch(benchmark::State &state)
+{
+    Studio &s = studio();
+    s.useLibrary(library(int(state.range(0))));
+    scanPoseLibrary();
+    DzDialogAnswers::clearLog();
+    std::vector<int> all(std::size_t(finderState().indexCount));
+    std::iota(all.begin(), all.end(), 0);
+    const int threads = state.range(1) > 0 ? int(state.range(1)) : scanThreads();
+    std::size_t pairs = 0;
+    for (auto _ : state) {
+        pairs = 0;
+        for (const auto &matches : earlierMatches(all, similarPoseSearch(), threads, [](int) { return true; }))
+            pairs += matches.size();
+    }
+    state.counters["entries"] = double(all.size());
+    state.counters["threads"] = threads;
+    state.counters["pairs"] = double(pairs);
+}
+
 // A scan of 20,000 poses with all reader threads, cancelled while it reads: the time from the
 // cancel seen to the last reader thread ended.
 void BM_CancelWhileReading(benchmark::State &state)
@@ -341,6 +366,9 @@ BENCHMARK(BM_FirstScanThreads)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_WalkStatFloor)->Apply(sizes);
+BENCHMARK(BM_SimilarSearch)
+    ->ArgsProduct({{2000, 20000}, {1, 4, 0}})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CancelWhileReading)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ApplyPose)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_InflateOnePose)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
