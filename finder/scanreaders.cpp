@@ -79,33 +79,42 @@ void ScanReaders::stop()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stopped = true;
-    m_changed.notify_all();
+    m_forReaders.notify_all();
+    m_forWalker.notify_all();
+    m_forResults.notify_all();
 }
 
 void ScanReaders::walk(const QStringList &roots)
 {
+    // Files are handed on a run at a time, so the walk takes the lock once a run, not once a file.
+    std::vector<WalkedFile> run;
+    auto handOn = [this, &run] {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const auto room = [this] { return m_stopped || m_walked - m_consumed < kWalkAhead * m_window; };
+        m_forWalker.wait(lock, room);
+        if (m_stopped)
+            return false;
+        m_pending.insert(m_pending.end(), run.begin(), run.end());
+        m_walked += run.size();
+        run.clear();
+        m_forReaders.notify_all();
+        return true;
+    };
+    bool more = true;
     for (const QString &root : roots) {
-        const bool more = walkPresetFiles(root, [this](const WalkedFile &file) {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            const auto room = [this] { return m_stopped || m_walked - m_consumed < kWalkAhead * m_window; };
-            if (!room()) {
-                m_changed.notify_all();  // the files walked since the last run was announced
-                m_changed.wait(lock, room);
-            }
-            if (m_stopped)
-                return false;
-            m_pending.push_back(file);
-            ++m_walked;
-            if (m_walked % kBatch == 0)
-                m_changed.notify_all();
-            return true;
+        more = walkPresetFiles(root, [&](const WalkedFile &file) {
+            run.push_back(file);
+            return run.size() < kBatch || handOn();
         });
         if (!more)
             break;
     }
+    if (more && !run.empty())
+        handOn();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_walkDone = true;
-    m_changed.notify_all();
+    m_forReaders.notify_all();
+    m_forResults.notify_all();
 }
 
 void ScanReaders::read()
@@ -117,7 +126,7 @@ void ScanReaders::read()
         std::size_t first = 0;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_changed.wait(lock, [this] {
+            m_forReaders.wait(lock, [this] {
                 return m_stopped || (m_nextToRead < m_walked && m_nextToRead < m_consumed + m_window)
                        || (m_walkDone && m_nextToRead >= m_walked);
             });
@@ -144,40 +153,56 @@ void ScanReaders::read()
         std::lock_guard<std::mutex> lock(m_mutex);
         for (std::size_t k = 0; k < results.size(); ++k)
             m_slots[(first + k) % m_window] = std::move(results[k]);
-        m_changed.notify_all();
+        if (first == m_consumed)
+            m_forResults.notify_one();  // only next() waits there, and only for this run
     }
 }
 
 bool ScanReaders::next(ScanCacheRecord &record, bool &readNow, const std::function<bool()> &keepWaiting, int pollMs)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    for (;;) {
-        if (m_stopped)
-            return false;
-        Slot &slot = m_slots[m_consumed % m_window];
-        if (m_consumed < m_walked && slot.ready) {
-            record = std::move(slot.record);
-            readNow = slot.readNow;
-            slot = Slot();
-            m_pending.pop_front();
-            ++m_consumed;
-            if (m_consumed % kBatch == 0)
-                m_changed.notify_all();  // room for the walk and the readers
-            return true;
-        }
-        if (m_walkDone && m_consumed >= m_walked)
-            return false;
-        m_changed.notify_all();  // nothing waits for room that this thread has not announced
-        m_changed.wait_for(lock, std::chrono::milliseconds(std::max(1, pollMs)));
-        lock.unlock();
-        const bool go = keepWaiting();
-        lock.lock();
-        if (!go) {
-            m_stopped = true;
-            m_changed.notify_all();
-            return false;
+    // Results are taken from the slots a run at a time, so the lock is taken once for all the
+    // results ready in walk order, not once a file.
+    if (m_taken.empty()) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            if (m_stopped)
+                return false;
+            const std::size_t before = m_consumed;
+            while (m_consumed < m_walked && m_slots[m_consumed % m_window].ready) {
+                Slot &slot = m_slots[m_consumed % m_window];
+                m_taken.push_back(std::move(slot));
+                slot = Slot();
+                m_pending.pop_front();
+                ++m_consumed;
+            }
+            if (m_consumed != before) {
+                // Room for the walk and the readers.
+                m_forReaders.notify_all();
+                m_forWalker.notify_all();
+                break;
+            }
+            if (m_walkDone && m_consumed >= m_walked)
+                return false;
+            // The next file no reader has taken yet: they may be waiting for room this thread
+            // made without saying so.
+            if (m_nextToRead <= m_consumed)
+                m_forReaders.notify_all();
+            m_forResults.wait_for(lock, std::chrono::milliseconds(std::max(1, pollMs)));
+            lock.unlock();
+            const bool go = keepWaiting();
+            lock.lock();
+            if (!go) {
+                m_stopped = true;
+                m_forReaders.notify_all();
+                m_forWalker.notify_all();
+                return false;
+            }
         }
     }
+    record = std::move(m_taken.front().record);
+    readNow = m_taken.front().readNow;
+    m_taken.pop_front();
+    return true;
 }
 
 } // namespace tarnwick

@@ -57,14 +57,17 @@ private:
     const ScanCache &m_previous;
     const std::size_t m_window;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_forReaders;  // files walked, room in the window, or the end
+    std::condition_variable m_forWalker;   // room to walk ahead, or the end
+    std::condition_variable m_forResults;  // the next result in walk order is ready
     std::deque<WalkedFile> m_pending; // walked but not yet given out: files m_consumed onwards
     std::size_t m_walked = 0;         // files walked
     bool m_walkDone = false;
     bool m_stopped = false;
     std::size_t m_nextToRead = 0;     // the next file a reader takes
-    std::size_t m_consumed = 0;       // files given out by next()
+    std::size_t m_consumed = 0;       // files next() took from the slots
     std::vector<Slot> m_slots;        // file k's result in slot k % window
+    std::deque<Slot> m_taken;         // results next() took from the slots, not yet given out
     std::unique_ptr<QThreadPool> m_pool;
 };
 

@@ -9,7 +9,9 @@
 // - each thinning pass (duplicates, mirror twins, similar poses) at 2,000 and 20,000 poses, as
 //   counters of the scan;
 // - the scan's peak memory over what the process held before it;
-// - the first scan with 1, 2, 4 and all reader threads (the others run with one);
+// - the first scan with 1, 2, 4 and all threads (the others run with one), and the re-scan with
+//   all threads;
+// - the similar-pose search alone on 1, 4 and all threads;
 // - how soon the reader threads stop when a scan is cancelled while reading;
 // - applying one pose beside inflating its file alone.
 //
@@ -292,6 +294,13 @@ void BM_Rescan(benchmark::State &state)
     setScanThreads(0);
 }
 
+// The re-scan on all threads, for the first scan on all threads beside it.
+void BM_RescanAllThreads(benchmark::State &state)
+{
+    state.counters["threads"] = scanThreads();
+    scanOnce(state, true);
+}
+
 // The similar-pose search alone over the poses a scan of the library indexed, on 1, 4 and all
 // threads (0).
 void BM_SimilarSearch(benchmark::State &state)
@@ -361,8 +370,10 @@ BENCHMARK(BM_ZlibFloorInflateTwice)->Apply(sizes);
 BENCHMARK(BM_PythonPeer)->Apply(sizes);
 BENCHMARK(BM_FirstScan)->Apply(sizes);
 BENCHMARK(BM_Rescan)->Apply(sizes);
+BENCHMARK(BM_RescanAllThreads)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()
+    ->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstScanThreads)
-    ->ArgsProduct({{5000, 20000}, {1, 2, 4, 0}})
+    ->ArgsProduct({{2000, 5000, 20000}, {1, 2, 4, 0}})
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_WalkStatFloor)->Apply(sizes);
