@@ -71,10 +71,11 @@ private:
     std::unique_ptr<QThreadPool> m_pool;
 };
 
-// Reader threads for a scan: the count set by setScanThreads, else the CPUs this process may run
-// on (its affinity mask), at most QThread::idealThreadCount(); always at least 1.
+// Threads for a scan's reading and for its mirror-twin and similar-pose searches: the count set
+// by setScanThreads, else the CPUs this process may run on (its affinity mask), at most
+// QThread::idealThreadCount(); always at least 1.
 int scanThreads();
-// Sets the reader threads of the next scans (tests and benchmarks); 0 or less restores the
+// Sets the threads of the next scans (tests and benchmarks); 0 or less restores the
 // default.
 void setScanThreads(int threads);
 
