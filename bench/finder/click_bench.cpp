@@ -4,13 +4,11 @@
 // compares the thighs and the hip (up to 360 headings an entry); all poses compares nothing, the
 // floor. Two peers count every entry again at each press (see Counting).
 
-#include "figure/bonetables.h"
-#include "figure/figuredetect.h"
+#include "benchstudio.h"
 #include "finder/browsecommands.h"
 #include "finder/browsematches.h"
 #include "finder/browsestate.h"
 #include "finder/browsing.h"
-#include "finder/crashmarker.h"
 #include "finder/finderstate.h"
 #include "finder/geometrystate.h"
 #include "finder/posesignature.h"
@@ -19,20 +17,14 @@
 #include "presets/presetapplier.h"
 #include "presets/presetwriter.h"
 
-#include <dzapp.h>
 #include <dzbone.h>
-#include <dzdialoganswers.h>
-#include <dzfigurefactory.h>
 #include <dzfloatproperty.h>
-#include <dzscene.h>
 #include <dzskeleton.h>
 #include <dzundostack.h>
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <random>
@@ -59,40 +51,13 @@ void bendBone(DzSkeleton *figure, const char *name, float x, float y, float z)
 // quarter sitting (thighs bent forward) and a quarter lying on the back; every index entry is one
 // of them under its own key, so each entry costs the category test what a real one does.
 struct Library {
-    QTemporaryDir temp;
-    DzSkeleton *figure = nullptr;
-    std::unique_ptr<DzApp> host;
+    BenchStudio studio{QStringLiteral("b")};
+    DzSkeleton *figure = studio.figure;
 
     Library()
     {
-        static int argc = 1;
-        static char name[] = "finder_click_bench";
-        static char *argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
-        dzInitCore();
-        dzScene->clear();
-        buildFigureTables();
-        allocateFinderTables();
-        host = std::make_unique<DzApp>();
-        const QString data = temp.path() + QStringLiteral("/data/KWEN/Tarnwick/");
-        setFinderFiles(data, QStringLiteral("b"));
-        crashMarker() = {data, data + QStringLiteral("crash_b.dat")};
-        DzDialogAnswers::setEnabled(true);
-        figure = DzFigureFactory::createFigure(QStringLiteral("Genesis8Female"));
-        dzScene->addNode(figure);
-        dzScene->setPrimarySelection(figure);
-        selectedFigure();
         writePresets();
         resetWholePose(figure, 0);
-    }
-    ~Library()
-    {
-        DzDialogAnswers::setEnabled(false);
-        setFinderFiles(QString(), QString());
-        crashMarker() = {};
-        dzScene->clear();
-        releaseFinderTables();
     }
 
     void writePresets()
@@ -109,7 +74,7 @@ struct Library {
             bendBone(figure, "lThighBend", bent + thigh(random), thigh(random), thigh(random));
             bendBone(figure, "rThighBend", bent + thigh(random), thigh(random), thigh(random));
             bendBone(figure, "hip", lying ? -90.0f : 0.0f, heading(random), 0.0f);
-            const QString folder = temp.path() + QStringLiteral("/content/Poses/Set %1").arg(p % 8);
+            const QString folder = studio.temp.path() + QStringLiteral("/content/Poses/Set %1").arg(p % 8);
             QDir().mkpath(folder);
             presets[size_t(p)].path = folder + QStringLiteral("/Pose %1.duf").arg(p);
             writePosePreset(presets[size_t(p)].path, 0, p % 2 == 0);

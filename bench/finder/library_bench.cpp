@@ -18,8 +18,7 @@
 // "finder_library_bench --write-library FOLDER POSES" only writes a library (for the studio
 // benchmark, bench/finder/studio_scan.sh).
 
-#include "figure/bonetables.h"
-#include "figure/figuredetect.h"
+#include "benchstudio.h"
 #include "finder/earliermatches.h"
 #include "finder/finderstate.h"
 #include "finder/keptposes.h"
@@ -30,23 +29,18 @@
 #include "presets/posereset.h"
 #include "presets/presetapplier.h"
 
-#include <dzapp.h>
 #include <dzcontentmgr.h>
 #include <dzdialoganswers.h>
 #include <dzprogress.h>
-#include <dzfigurefactory.h>
-#include <dzscene.h>
 #include <dzskeleton.h>
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <zlib.h>
 
@@ -60,46 +54,15 @@ using namespace tarnwick;
 
 namespace {
 
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "finder_library_bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
-// The host, a selected Genesis 8 female figure and a data folder of its own, for as long as the
-// benchmark binary runs.
-struct Studio {
-    Studio()
-    {
-        application();
-        dzInitCore();
-        dzScene->clear();
-        buildFigureTables();
-        allocateFinderTables();
-        host = std::make_unique<DzApp>();
-        setFinderFiles(data.path() + QStringLiteral("/data/KWEN/Tarnwick/"), QStringLiteral("bench"));
-        figure = DzFigureFactory::createFigure(QStringLiteral("Genesis8Female"));
-        dzScene->addNode(figure);
-        dzScene->setPrimarySelection(figure);
-        selectedFigure();
-        DzDialogAnswers::setEnabled(true);
-    }
+// The benchmarks' studio, for as long as the benchmark binary runs, with the library to scan.
+struct Studio : BenchStudio {
+    Studio() : BenchStudio(QStringLiteral("bench")) {}
     void useLibrary(const QString &root)
     {
         host->getContentMgr()->clearContentDirectories();
         host->getContentMgr()->addContentDirectory(root);
     }
     void forgetCache() const { QFile::remove(finderPaths().scanCacheFile); }
-
-    QTemporaryDir data;
-    std::unique_ptr<DzApp> host;
-    DzSkeleton *figure = nullptr;
 };
 
 Studio &studio()
@@ -370,15 +333,15 @@ BENCHMARK(BM_ZlibFloorInflateTwice)->Apply(sizes);
 BENCHMARK(BM_PythonPeer)->Apply(sizes);
 BENCHMARK(BM_FirstScan)->Apply(sizes);
 BENCHMARK(BM_Rescan)->Apply(sizes);
-BENCHMARK(BM_RescanAllThreads)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()
+BENCHMARK(BM_RescanAllThreads)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()
     ->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstScanThreads)
-    ->ArgsProduct({{2000, 5000, 20000}, {1, 2, 4, 0}})
+    ->ArgsProduct({{1000, 2000, 5000, 20000}, {1, 2, 4, 0}})
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_WalkStatFloor)->Apply(sizes);
 BENCHMARK(BM_SimilarSearch)
-    ->ArgsProduct({{2000, 20000}, {1, 4, 0}})
+    ->ArgsProduct({{1000, 2000, 20000}, {1, 4, 0}})
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CancelWhileReading)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ApplyPose)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
