@@ -4,6 +4,7 @@
 // the scene with a selected Genesis 8 female figure, the figure and finder tables, a data folder
 // of its own (removed with the studio) and message boxes answered by the host's test answers.
 
+#include "bench/common/benchapp.h"
 #include "figure/bonetables.h"
 #include "figure/figuredetect.h"
 #include "finder/crashmarker.h"
@@ -15,24 +16,11 @@
 #include <dzscene.h>
 #include <dzskeleton.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <memory>
 
 namespace tarnwick {
-
-inline void benchApplication()
-{
-    static int argc = 1;
-    static char name[] = "finder_bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 struct BenchStudio {
     // tag names the data files ("poseIndex_<tag>.dat", ...).

@@ -1,7 +1,7 @@
 // One paint of the browse page (category 8, with hot-spots, a current pose and a help text) into
 // a pane-sized picture, at the layout's own size and at the largest size the artwork is made for.
 
-#include "benchapp.h"
+#include "bench/common/benchapp.h"
 #include "finder/finderstate.h"
 #include "finder/browsestate.h"
 #include "pane/panepainter.h"
@@ -20,7 +20,7 @@ namespace {
 
 void setUpBrowsePage()
 {
-    paneBenchApplication();
+    benchApplication();
     loadPanePictures();
     allocateFinderTables();
     FinderState &f = finderState();

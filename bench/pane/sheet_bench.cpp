@@ -3,7 +3,7 @@
 // of previews not drawn before), and typing one character of the name filter (the rows narrowed
 // and drawn), at the size the studio docks the sheet and at a large square.
 
-#include "benchapp.h"
+#include "bench/common/benchapp.h"
 #include "finder/browsestate.h"
 #include "finder/categories.h"
 #include "finder/geometrystate.h"
@@ -78,7 +78,7 @@ QListView &listOf(DzTarnwickSheetPane &sheet) { return *sheet.findChild<QListVie
 
 void BM_SheetOpen(benchmark::State &state)
 {
-    paneBenchApplication();
+    benchApplication();
     fillFullIndex();
     const int W = int(state.range(0)), H = int(state.range(1));
     QImage target(W, H, QImage::Format_ARGB32_Premultiplied);
@@ -94,7 +94,7 @@ BENCHMARK(BM_SheetOpen)->Args({820, 330})->Args({1000, 1000})->Unit(benchmark::k
 
 void BM_SheetScrollPage(benchmark::State &state)
 {
-    paneBenchApplication();
+    benchApplication();
     fillFullIndex();
     const int W = int(state.range(0)), H = int(state.range(1));
     std::unique_ptr<DzTarnwickSheetPane> sheet = openSheet(W, H);
@@ -113,7 +113,7 @@ BENCHMARK(BM_SheetScrollPage)->Args({820, 330})->Args({1000, 1000})->Unit(benchm
 // are replaced and drawn. The labels were made once before (the sheet makes them while idle).
 void BM_SheetFilterOneCharacter(benchmark::State &state)
 {
-    paneBenchApplication();
+    benchApplication();
     fillFullIndex();
     const int W = int(state.range(0)), H = int(state.range(1));
     std::unique_ptr<DzTarnwickSheetPane> sheet = openSheet(W, H);
@@ -134,7 +134,7 @@ BENCHMARK(BM_SheetFilterOneCharacter)->Args({820, 330})->Args({1000, 1000})->Uni
 // turn of the event loop) so that the first character typed finds them made.
 void BM_SheetLabelsOfFullIndex(benchmark::State &state)
 {
-    paneBenchApplication();
+    benchApplication();
     fillFullIndex();
     for (auto _ : state) {
         releaseSheetCaches();

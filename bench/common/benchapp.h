@@ -1,14 +1,16 @@
 #pragma once
 
-// The one application of the pane benchmarks: widgets need a QApplication, the painter alone a
+// The one application of a benchmark binary: widgets need a QApplication, the painter alone a
 // QGuiApplication; one QApplication serves both. No display is used.
 
 #include <QApplication>
 
-inline void paneBenchApplication()
+namespace tarnwick {
+
+inline void benchApplication()
 {
     static int argc = 1;
-    static char name[] = "pane_paint_bench";
+    static char name[] = "tarnwick_bench";
     static char *argv[] = {name, nullptr};
     static QApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,3 +18,5 @@ inline void paneBenchApplication()
     }();
     (void)app;
 }
+
+} // namespace tarnwick
