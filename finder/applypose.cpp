@@ -5,6 +5,7 @@
 #include "finder/referencepose.h"
 #include "finder/facing.h"
 #include "finder/finderstate.h"
+#include "finder/finderstep.h"
 #include "finder/geometrystate.h"
 #include "finder/placement.h"
 #include "finder/poseindex.h"
@@ -95,7 +96,7 @@ void applyIndexedPose(int position, DzSkeleton *figure, DzBone *hip, DzTime t)
         // exactly, also when an outer hold is open (an undo would then take a step of its own).
         // The figure is then as before, so the snapshot and applied flag of before still hold.
         if (b.keepUndo) {
-            hold.accept(QStringLiteral("tarnwick_stack"));
+            hold.accept(QLatin1String(kUndoStepName));
             b.poseApplied = true;
             ++b.appliedPoses;
         } else {

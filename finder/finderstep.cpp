@@ -9,7 +9,7 @@ FinderStep::FinderStep() : m_appliedBefore(browseState().appliedPoses) {}
 FinderStep::~FinderStep()
 {
     if (m_keep || browseState().appliedPoses != m_appliedBefore)
-        m_hold.accept(QStringLiteral("tarnwick_stack"));
+        m_hold.accept(QLatin1String(kUndoStepName));
     else
         m_hold.cancel();
 }

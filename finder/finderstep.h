@@ -9,6 +9,9 @@
 
 namespace tarnwick {
 
+// The name of every undo step the plug-in records, whatever the command.
+constexpr char kUndoStepName[] = "tarnwick_stack";
+
 class FinderStep {
 public:
     FinderStep();

@@ -3,6 +3,7 @@
 #include "figure/figuredetect.h"
 #include "finder/browsematches.h"
 #include "finder/finderstate.h"
+#include "finder/finderstep.h"
 #include "finder/keptposes.h"
 #include "finder/poseidentify.h"
 #include "finder/poseindex.h"
@@ -471,7 +472,7 @@ ScanOutcome scanPoseLibrary()
         thinIndex(run);
 
     resetWholePose(run.figure(), run.time());
-    hold.accept(QStringLiteral("tarnwick_stack"));
+    hold.accept(QLatin1String(kUndoStepName));
     progress.finish();
     invalidateBrowseMatches();  // the index was emptied and rebuilt, also when cancelled
 

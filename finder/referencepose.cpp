@@ -3,6 +3,7 @@
 #include "figure/figuredetect.h"
 #include "finder/browsing.h"
 #include "finder/finderstate.h"
+#include "finder/finderstep.h"
 #include "finder/posepresetfile.h"
 #include "finder/browsestate.h"
 #include "presets/presetapplier.h"
@@ -77,7 +78,7 @@ bool showReferencePose()
     const DzVec3 hipPosition = hip->getWSPos(t);
     applyPosePreset(referencePosePath(), true);
     hip->setWSPos(t, hipPosition);
-    hold.accept(QStringLiteral("tarnwick_stack"));
+    hold.accept(QLatin1String(kUndoStepName));
     return true;
 }
 

@@ -36,9 +36,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-// Commands whose subsystem is not part of the plug-in yet return false here; each connects by
-// calling its operation and returning true.
-
 namespace tarnwick {
 
 bool runMemorizeReferencePose()
@@ -145,13 +142,18 @@ bool runEnterCategory(int category)
     return true;
 }
 
+void saveSettingsOrWarn()
+{
+    const DataFilePaths &f = paneState().files;
+    if (!writeSettingsFile(f.folder, f.settings))
+        warnNotSaved(f.settings);
+}
+
 bool runLeaveBrowsePage()
 {
     // Leaving the browse page needs nothing beyond the pane's own files and the ranks writer.
     leaveBrowsePage();
-    const DataFilePaths &f = paneState().files;
-    if (!writeSettingsFile(f.folder, f.settings))
-        warnNotSaved(f.settings);
+    saveSettingsOrWarn();
     return true;
 }
 

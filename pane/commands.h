@@ -1,9 +1,8 @@
 #pragma once
 
-// Where the pane's press dispatch (pane/dispatch.h) meets the commands of the other subsystems:
-// one function per command. Each returns true when it ran the command, false when the command's
-// subsystem is not part of the plug-in yet (it then does nothing, and the dispatcher shows no
-// result for it). Connecting a command means calling it here and returning true.
+// Where the pane's presses (pane/presscommands.h) and the pose sheet meet the commands of the
+// other subsystems: one function per command. Each returns true when it ran the command, false
+// when it did not run or failed (its caller then shows no result message for it).
 
 #include <dzrotationorder.h>
 #include <dztypes.h>
@@ -35,6 +34,9 @@ bool runBakePose(DzSkeleton *figure, int button, DzTime t);
 // Installed-product patching: whether it ran, whether anything was patched, and how many of the
 // files found could not be written.
 bool runPatchProducts(bool &patched, int &unwritten);
+
+// Writes the settings file to the pane's data folder, warning when it cannot be saved.
+void saveSettingsOrWarn();
 
 // Pose Finder.
 bool runScanPoseLibrary();

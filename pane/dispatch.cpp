@@ -2,6 +2,7 @@
 
 #include "figure/figuredetect.h"
 #include "finder/browsestate.h"
+#include "pane/commands.h"
 #include "pane/hover.h"
 #include "pane/infobanner.h"
 #include "pane/layout.h"
@@ -61,8 +62,8 @@ using R = Region::Id;
 // hit-tested in the layout's press order before the table is read.
 const PressRow kPressTable[] = {
     // Main page
-    {P::Main, R::ReferencePose, kLeft, Needs::FigureOrWarning, pressMemorizeReferencePose},
-    {P::Main, R::ReferencePose, kRight, Needs::FigureOrWarning, pressShowReferencePose},
+    {P::Main, R::ReferencePose, kLeft, Needs::FigureOrWarning, thenHover<runMemorizeReferencePose>},
+    {P::Main, R::ReferencePose, kRight, Needs::FigureOrWarning, thenHover<runShowReferencePose>},
     {P::Main, R::ReferencePose, kMiddle, Needs::FigureOrWarning, pressNothing},
     {P::Main, R::PoseFinder, kAny, Needs::Nothing, pressOpenPicker},
     {P::Main, R::ResetFigurePose, kAny, Needs::Figure, pressResetFigurePose},
@@ -84,20 +85,20 @@ const PressRow kPressTable[] = {
     {P::Main, R::PluginSettings, kAny, Needs::Nothing, pressPluginSettings},
 
     // Pose Finder picker
-    {P::Picker, {R::CategoryAllPoses, R::CategorySimilar}, kAny, Needs::Nothing, pressEnterCategory},
+    {P::Picker, {R::CategoryAllPoses, R::CategorySimilar}, kAny, Needs::Nothing, atOffsetThenHover<runEnterCategory>},
     {P::Picker, R::Back, kAny, Needs::Nothing, pressBackToMainPage},
 
     // Browse page
     {P::Browse, R::ApplyPreviousPose, kAny, Needs::Nothing, pressApplyPreviousPose},
     {P::Browse, R::ApplyNextPose, kAny, Needs::Nothing, pressApplyNextPose},
-    {P::Browse, R::Back, kAny, Needs::Nothing, pressLeaveBrowsePage},
+    {P::Browse, R::Back, kAny, Needs::Nothing, thenHover<runLeaveBrowsePage>},
     {P::Browse, R::BlankBrowse203, kAny, Needs::Nothing, pressNothing},
-    {P::Browse, {R::HotSpotTorso, R::HotSpotHip}, kAny, Needs::Nothing, pressToggleSimilarityPart},
-    {P::Browse, R::IncludeFemale, kAny, Needs::Nothing, pressToggleIncludeFemale},
-    {P::Browse, R::IncludeMale, kAny, Needs::Nothing, pressToggleIncludeMale},
-    {P::Browse, R::MirroredPose, kAny, Needs::FigureQuietly, pressToggleMirroredPose},
-    {P::Browse, R::CurrentPoseRank, kAny, Needs::Nothing, pressCyclePoseRank},
-    {P::Browse, {R::LockUpperBody, R::LockRightHand}, kAny, Needs::Nothing, pressToggleLock},
+    {P::Browse, {R::HotSpotTorso, R::HotSpotHip}, kAny, Needs::Nothing, atOffsetThenHover<runToggleSimilarityPart>},
+    {P::Browse, R::IncludeFemale, kAny, Needs::Nothing, thenHover<runToggleIncludeFemale>},
+    {P::Browse, R::IncludeMale, kAny, Needs::Nothing, thenHover<runToggleIncludeMale>},
+    {P::Browse, R::MirroredPose, kAny, Needs::FigureQuietly, thenHover<runToggleMirroredPose>},
+    {P::Browse, R::CurrentPoseRank, kAny, Needs::Nothing, thenHover<runCyclePoseRank>},
+    {P::Browse, {R::LockUpperBody, R::LockRightHand}, kAny, Needs::Nothing, atOffsetThenHover<runToggleLock>},
     {P::Browse, R::ProductFolder, kAny, Needs::CurrentPose, pressProductFolder},
     {P::Browse, {R::BlankBrowse221, R::BlankBrowse222}, kAny, Needs::Nothing, pressNothing},
     {P::Browse, R::ReferencePoseShown, kAny, Needs::Nothing, pressToggleReferencePoseShown},

@@ -12,7 +12,7 @@ namespace tarnwick {
 // files, not from what an earlier pane in the same process left behind).
 void resetModuleState();
 
-// Steps 2 to 5: the plug-in data folder from the host's data folder, the instance tag from the
+// First: the plug-in data folder from the host's data folder, the instance tag from the
 // host's temporary folder, the data file paths (also handed to the Pose Finder and the crash
 // marker), then the one-time rename of older untagged file names.
 void setUpDataFiles(const QString &hostDataFolder, const QString &hostTempPath);
@@ -21,7 +21,7 @@ void setUpDataFiles(const QString &hostDataFolder, const QString &hostTempPath);
 constexpr char kCrashedSuffix[] = ".crashed";
 constexpr char kUnreadSuffix[] = ".unread";
 
-// Step 6: when the crash marker holds 77, warns that the last start crashed and moves the
+// Then, when the crash marker holds 77, warns that the last start crashed and moves the
 // settings, ranks and pose index files aside (moveAside with kCrashedSuffix; not the marker), so
 // the next start begins from defaults while the user's favorites can be brought back. True when
 // it warned.
@@ -35,13 +35,13 @@ bool moveAside(const QString &path, const char *suffix);
 // folder, the custom pose folder and the host's temporary folder; nothing else is touched.
 void removeLeftovers();
 
-// Step 14: writes the plug-in icon to tempPath + "/icon.png" and gives it to the pane action
+// Writes the plug-in icon to tempPath + "/icon.png" and gives it to the pane action
 // "DzTarnwickPaneAction"; nothing without a main window, that action or a temporary folder.
 void setPaneActionIcon();
 // Enables the About action "TarnwickAboutAction" when the action manager has it.
 void enableAboutAction();
 
-// Steps 21 and 22: the settings file, then the ranks and the pose index files, then the check of
+// Last: the settings file, then the ranks and the pose index files, then the check of
 // the stored browse position against the index just read. A settings or ranks file that is there
 // but cannot be read whole is moved aside with kUnreadSuffix, so the fresh one written later never
 // replaces it.

@@ -1,13 +1,12 @@
 #include "pane/presscommands.h"
 
-#include "finder/savewarning.h"
+#include "finder/finderstep.h"
 #include "finder/tarnwicksettings.h"
 #include "pane/commands.h"
 #include "pane/hover.h"
 #include "pane/panelifecycle.h"
 #include "pane/panepainter.h"
 #include "pane/panestate.h"
-#include "pane/settingsfile.h"
 
 #include <dzapp.h>
 #include <dznode.h>
@@ -33,7 +32,7 @@ public:
     void accept()
     {
         if (m_hold)
-            m_hold->accept(QStringLiteral("tarnwick_stack"));
+            m_hold->accept(QLatin1String(kUndoStepName));
     }
 
 private:
@@ -119,18 +118,6 @@ PressEnd scannerWarning()
 // [SECTION] Main page
 
 PressEnd pressNothing(const Press &) { return PressEnd::Hover; }
-
-PressEnd pressMemorizeReferencePose(const Press &)
-{
-    runMemorizeReferencePose();
-    return PressEnd::Hover;
-}
-
-PressEnd pressShowReferencePose(const Press &)
-{
-    runShowReferencePose();
-    return PressEnd::Hover;
-}
 
 PressEnd pressOpenPicker(const Press &)
 {
@@ -272,21 +259,13 @@ PressEnd pressPluginSettings(const Press &)
     s.allowBoneTranslations = flags[2];
     s.ignorePosePairProducts = flags[3];
     s.doNotNotifyUpdates = flags[4];
-    const DataFilePaths &f = paneState().files;
-    if (!writeSettingsFile(f.folder, f.settings))
-        warnNotSaved(f.settings);
+    saveSettingsOrWarn();
     enableAboutAction();
     repaintPane();
     return PressEnd::ClearText;
 }
 
 // [SECTION] Pose Finder picker
-
-PressEnd pressEnterCategory(const Press &p)
-{
-    runEnterCategory(p.offset);
-    return PressEnd::Hover;
-}
 
 PressEnd pressBackToMainPage(const Press &)
 {
@@ -299,48 +278,6 @@ PressEnd pressBackToMainPage(const Press &)
 PressEnd pressApplyPreviousPose(const Press &p) { return applyStep(-1, p.button); }
 
 PressEnd pressApplyNextPose(const Press &p) { return applyStep(1, p.button); }
-
-PressEnd pressLeaveBrowsePage(const Press &)
-{
-    runLeaveBrowsePage();
-    return PressEnd::Hover;
-}
-
-PressEnd pressToggleSimilarityPart(const Press &p)
-{
-    runToggleSimilarityPart(p.offset);
-    return PressEnd::Hover;
-}
-
-PressEnd pressToggleIncludeFemale(const Press &)
-{
-    runToggleIncludeFemale();
-    return PressEnd::Hover;
-}
-
-PressEnd pressToggleIncludeMale(const Press &)
-{
-    runToggleIncludeMale();
-    return PressEnd::Hover;
-}
-
-PressEnd pressToggleMirroredPose(const Press &)
-{
-    runToggleMirroredPose();
-    return PressEnd::Hover;
-}
-
-PressEnd pressCyclePoseRank(const Press &)
-{
-    runCyclePoseRank();
-    return PressEnd::Hover;
-}
-
-PressEnd pressToggleLock(const Press &p)
-{
-    runToggleLock(p.offset);
-    return PressEnd::Hover;
-}
 
 PressEnd pressProductFolder(const Press &)
 {

@@ -42,10 +42,21 @@ PressEnd invalidSelection();
 PressEnd figureWarning();
 PressEnd scannerWarning();
 
+// A command that only runs its subsystem's command (pane/commands.h) and ends with the hover
+// update: Run(), or Run(the region's offset) for a row of several regions (category k, lock k...).
+template <bool (*Run)()> PressEnd thenHover(const Press &)
+{
+    Run();
+    return PressEnd::Hover;
+}
+template <bool (*Run)(int)> PressEnd atOffsetThenHover(const Press &press)
+{
+    Run(press.offset);
+    return PressEnd::Hover;
+}
+
 // Main page.
 PressEnd pressNothing(const Press &press);
-PressEnd pressMemorizeReferencePose(const Press &press);
-PressEnd pressShowReferencePose(const Press &press);
 PressEnd pressOpenPicker(const Press &press);
 PressEnd pressResetFigurePose(const Press &press);
 // With F: optimize editing about F's hip (when it has one); without: the prop origin dialog flow.
@@ -66,21 +77,13 @@ PressEnd pressSaveCustomPose(const Press &press);
 PressEnd pressScanPoseLibrary(const Press &press);
 PressEnd pressPluginSettings(const Press &press);
 
-// Pose Finder picker: category offset, and back to the main page.
-PressEnd pressEnterCategory(const Press &press);
+// Pose Finder picker: back to the main page.
 PressEnd pressBackToMainPage(const Press &press);
 
 // Browse page. The two step buttons: left one pose, right one product, middle to the first or
 // last.
 PressEnd pressApplyPreviousPose(const Press &press);
 PressEnd pressApplyNextPose(const Press &press);
-PressEnd pressLeaveBrowsePage(const Press &press);
-PressEnd pressToggleSimilarityPart(const Press &press);
-PressEnd pressToggleIncludeFemale(const Press &press);
-PressEnd pressToggleIncludeMale(const Press &press);
-PressEnd pressToggleMirroredPose(const Press &press);
-PressEnd pressCyclePoseRank(const Press &press);
-PressEnd pressToggleLock(const Press &press);
 // Deletes the current custom pose (rank 3), otherwise browses to the current pose's product folder.
 PressEnd pressProductFolder(const Press &press);
 PressEnd pressToggleReferencePoseShown(const Press &press);
