@@ -33,12 +33,6 @@ const TextNeedle &urlKey()
     return key;
 }
 
-const TextNeedle &keysKey()
-{
-    static const TextNeedle key(QByteArrayLiteral("\"keys\""));
-    return key;
-}
-
 bool contains(const QByteArray &text, const TextNeedle &part)
 {
     return findInText(text, part) >= 0;
@@ -63,7 +57,7 @@ double numberAfterComma(const QByteArray &text, int comma, int end)
 // -1 when it is missing or the entry closes ("}") first.
 int keysBeforeClose(const QByteArray &text, int from, int end)
 {
-    const int keys = findInText(text, keysKey(), from);
+    const int keys = findInText(text, keysNeedle(), from);
     if (keys < 0 || keys >= end)
         return -1;
     const int close = findInText(text, '}', from);
@@ -116,6 +110,12 @@ int findInText(const QByteArray &text, const TextNeedle &needle, int from)
 int findInText(const QByteArray &text, const QByteArray &needle, int from)
 {
     return findInText(text, TextNeedle(needle), from);
+}
+
+const TextNeedle &keysNeedle()
+{
+    static const TextNeedle key(QByteArrayLiteral("\"keys\""));
+    return key;
 }
 
 int findInText(const QByteArray &text, char c, int from)
@@ -201,10 +201,9 @@ bool nextPresetSegment(const QByteArray &text, int &pos, PresetSegment &segment)
     const int key = findInText(text, urlKey(), pos);
     if (key < 0)
         return false;
-    const void *bracket = std::memchr(data + key + 1, ']', size_t(text.size() - key - 1));
-    if (!bracket)
+    const int close = findInText(text, ']', key + 1);
+    if (close < 0)
         return false;
-    const int close = int(static_cast<const char *>(bracket) - data);
     segment.keyPos = key;
     segment.end = close + 1;
     // Copied without its line feeds into the segment's own bytes, which keep their capacity.

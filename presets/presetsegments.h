@@ -56,6 +56,9 @@ private:
     int m_pivot = 0;
 };
 
+// The needle "\"keys\"", the key of a channel's values, made once.
+const TextNeedle &keysNeedle();
+
 // text.indexOf(needle, from) for a short needle (memchr on its rarest byte, then a compare): -1
 // when it does not occur at or after from, or from is outside the text.
 int findInText(const QByteArray &text, const TextNeedle &needle, int from = 0);

@@ -4,16 +4,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-const TextNeedle &keysKey()
-{
-    static const TextNeedle key(QByteArrayLiteral("\"keys\""));
-    return key;
-}
-
-} // namespace
-
 int NextOccurrence::find(const QByteArray &text, const TextNeedle &needle, int from)
 {
     if (!known(from)) {
@@ -67,7 +57,7 @@ double PresetValueReader::backwardValue(int address)
     const int open = lastOpenBrace(address);
     if (open < 0)
         return 0.0;
-    const int keys = m_keysAfterBrace.find(m_text, keysKey(), open);
+    const int keys = m_keysAfterBrace.find(m_text, keysNeedle(), open);
     if (keys < 0 || keys >= address)
         return 0.0;
     return numberAfterComma(m_backNumber, m_commaAfterBraceKeys.find(m_text, ',', keys), address);
@@ -81,7 +71,7 @@ double PresetValueReader::valueOfEntry(const PresetSegment &segment)
     const QByteArray &s = segment.text;
     const int close = findInText(s, '}');
     if (close >= 0) {
-        const int keys = findInText(s, keysKey());
+        const int keys = findInText(s, keysNeedle());
         if (keys < 0 || close < keys)
             return backwardValue(segment.keyPos);
     }
@@ -94,7 +84,7 @@ double PresetValueReader::valueAt(int at)
     if (at < 0 || at >= size)
         return 0.0;
     const int close = m_closeAfterAddress.find(m_text, '}', at);
-    int keys = m_keysAfterAddress.find(m_text, keysKey(), at);
+    int keys = m_keysAfterAddress.find(m_text, keysNeedle(), at);
     if (keys >= 0 && close >= 0 && close < keys)
         keys = -1;
     if (close >= 0 && keys < 0)
