@@ -63,9 +63,9 @@ bool mirrorPresetFile(const QString &input, const QString &output, const DzSkele
                       const MirrorOptions &options, BoneFlags *changed = nullptr);
 
 // Gives figure the mirror image of its own pose, in whole or for the selected parts, through the
-// two temporary presets (deleted once applied; the result is left in place when it could not be
-// applied). figure must be the figure of the scene's primary selection, which the writer and the
-// applier work on; for any other figure nothing is done. Flags of the bones placed by the mirror
+// two temporary presets (deleted once applied; both are left in place when applying failed).
+// figure must be the figure of the scene's primary selection, which the writer and the applier
+// work on; for any other figure nothing is done. Flags of the bones placed by the mirror
 // are set in changed, as in mirrorPresetFile. True when the mirror was applied or there was
 // nothing to do; false, with the pose unchanged, when a temporary preset could not be written (a
 // full disk) or the mirror could not be applied.

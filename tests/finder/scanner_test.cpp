@@ -9,7 +9,7 @@
 #include "finder/poseranks.h"
 #include "finder/posesignature.h"
 #include "finder/tarnwicksettings.h"
-#include "host/scenestate.h"
+#include "common/scenestate.h"
 #include "presets/presetapplier.h"
 #include "scannerfixture.h"
 

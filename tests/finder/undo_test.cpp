@@ -7,7 +7,7 @@
 #include "finder/browsecommands.h"
 #include "finder/browsing.h"
 #include "finder/referencepose.h"
-#include "host/scenestate.h"
+#include "common/scenestate.h"
 
 #include <functional>
 

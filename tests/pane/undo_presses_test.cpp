@@ -5,7 +5,7 @@
 #include "pane/layout.h"
 #include "pane/regions.h"
 
-#include "host/scenestate.h"
+#include "common/scenestate.h"
 #include "widgetfixture.h"
 
 #include "presets/posecontrol.h"
