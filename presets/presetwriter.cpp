@@ -130,7 +130,11 @@ bool writePosePreset(const QString &path, int kind, bool compressed)
 {
     const DzNode *selection = dzScene ? dzScene->getPrimarySelection() : nullptr;
     const DzTime t = dzScene ? dzScene->getTime() : 0;
-    const QByteArray text = posePresetText(selection, kind, t);
+    return writePresetText(path, posePresetText(selection, kind, t), compressed);
+}
+
+bool writePresetText(const QString &path, const QByteArray &text, bool compressed)
+{
     return writeFileSafely(path, [&](QIODevice &file) {
         if (!compressed)
             return file.write(text) == text.size();

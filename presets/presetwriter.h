@@ -35,6 +35,10 @@ ChannelPath channelPathOf(const QString &propertyName);
 // that the figure has. Without a figure the "animations" array is empty.
 QByteArray posePresetText(const DzNode *selection, int kind, DzTime t);
 
+// Writes text to path, plain or gzip-compressed as the writer compresses presets, whole or not at
+// all (writeFileSafely, presets/safewrite.h); false, with any previous file unchanged, on failure.
+bool writePresetText(const QString &path, const QByteArray &text, bool compressed);
+
 // Writes the pose of the figure of the scene's primary selection, at the scene's current time,
 // to path, plain or gzip-compressed, whole or not at all (writeFileSafely, presets/safewrite.h).
 // False, with any previous file at path unchanged, when the file cannot be written.

@@ -5,7 +5,6 @@
 
 #include <dzbone.h>
 #include <dzfloatproperty.h>
-#include <dzgzio.h>
 #include <dzskeleton.h>
 
 #include <QDir>
@@ -91,13 +90,7 @@ QByteArray presetOf(DzSkeleton *figure, const Pose &pose, int kind)
 void writeBytes(const QString &path, const QByteArray &bytes, bool compressed)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    DzGzIO gzip(&file, 6, 65536);
-    QIODevice *device = compressed ? static_cast<QIODevice *>(&gzip) : &file;
-    if (device->open(QIODevice::WriteOnly)) {
-        device->write(bytes);
-        device->close();
-    }
+    writePresetText(path, bytes, compressed);
 }
 
 // The text a figure without breast controls would write: a male pose by its folder.

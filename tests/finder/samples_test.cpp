@@ -119,8 +119,9 @@ TEST_F(SamplesTest, MaleSamplesCarryNoFemaleOnlyControlsAndReadAsMale)
         const QByteArray text = fileBytes(path);
         EXPECT_FALSE(text.toLower().contains("breast")) << qPrintable(path);
         EXPECT_EQ(poseCodeOf(text, path), kMalePoseKind) << qPrintable(path);
-        if (indexed.contains(path))
+        if (indexed.contains(path)) {
             EXPECT_EQ(finderState().entries[std::size_t(indexed.value(path))].kind, kMalePoseKind) << qPrintable(path);
+        }
     }
     EXPECT_GE(males, 2);
 }
