@@ -174,7 +174,6 @@ void checkInputs()
         markStale(c);
         c.entries = f.entries.data();
         c.count = indexSize();
-        c.entryFactsFresh = c.pairFactsFresh = c.scoresFresh = c.flagsFresh = false;
         c.everyPosition.resize(size_t(c.count));
         std::iota(c.everyPosition.begin(), c.everyPosition.end(), 0);
     }
@@ -255,10 +254,9 @@ void takeFlags(BrowseMatchCache &c)
     c.flagsFresh = true;
 }
 
-// The layers, brought up to date.
-BrowseMatchCache &freshCache()
+// Takes again the layers that checkInputs found stale.
+BrowseMatchCache &takeStaleLayers()
 {
-    checkInputs();
     BrowseMatchCache &c = cache();
     if (!c.entryFactsFresh)
         takeEntryFacts(c);
@@ -269,6 +267,13 @@ BrowseMatchCache &freshCache()
     return c;
 }
 
+// The layers, brought up to date.
+BrowseMatchCache &freshCache()
+{
+    checkInputs();
+    return takeStaleLayers();
+}
+
 } // namespace
 
 const std::vector<int> &browseMatches()
@@ -276,7 +281,7 @@ const std::vector<int> &browseMatches()
     checkInputs();
     BrowseMatchCache &c = cache();
     // No category, no filtering: nothing is scored (a view may ask while a scan fills the index).
-    return c.categoryOpen ? freshCache().matches : c.everyPosition;
+    return c.categoryOpen ? takeStaleLayers().matches : c.everyPosition;
 }
 
 const std::vector<char> &browseMatchFlags() { return freshCache().flags; }

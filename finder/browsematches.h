@@ -32,7 +32,8 @@ const std::vector<char> &browseMatchFlags();
 bool passesBrowseFilters(int i);
 
 // Marks the match results stale, so the next question works them out again, and changes the
-// generation. Called after every change of the index, and at the other change points too.
+// generation. Called after every change of the index; changed filter values are found by
+// comparing them with the ones the results were taken with.
 void invalidateBrowseMatches();
 
 // A number that changes whenever the match results were invalidated, explicitly or because a

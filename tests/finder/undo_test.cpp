@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Browse, MirrorPlacementTest,
                                            LieCase{"Leaning", 2, 30}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The refresh of a filter makes one step also when a pose is found only on the way forward.
+// A refresh or a walk that applies no pose (the filters leave nothing to match) leaves no step.
 TEST_F(UndoBrowseTest, NothingAppliedLeavesNoStep)
 {
     addPoses();
