@@ -39,6 +39,23 @@ function(tarnwick_test name)
                        LABELS ${ARG_LABEL})
 endfunction()
 
+# tarnwick_studio_test(NAME SCRIPT [OUT_DIR dir] [TIMEOUT seconds]): one CTest entry, labelled
+# studio, that runs the bash SCRIPT against this build's studio (its first argument), offscreen,
+# within TIMEOUT (default 300); with OUT_DIR its pictures land in that folder of this build folder.
+function(tarnwick_studio_test name script)
+  cmake_parse_arguments(ARG "" "OUT_DIR;TIMEOUT" "" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set(out "")
+  if(ARG_OUT_DIR)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${ARG_OUT_DIR})
+  endif()
+  add_test(NAME ${name} COMMAND bash ${script} ${PROJECT_BINARY_DIR} ${out})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT}
+                       LABELS studio)
+endfunction()
+
 # tarnwick_bench(NAME SOURCES file... LIBS lib...): one Google Benchmark executable, and (with
 # the tests) NAME_smoke, which runs every benchmark of it once for a single iteration.
 function(tarnwick_bench name)
