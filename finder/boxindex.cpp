@@ -37,14 +37,14 @@ void BoxIndex::insert(int id, const float *point)
     Node &leaf = m_nodes[std::size_t(node)];
     leaf.ids.push_back(id);
     leaf.coordinates.insert(leaf.coordinates.end(), point, point + m_dimensions);
-    if (leaf.ids.size() > kLeafSize)
+    if (leaf.ids.size() > std::max(kLeafSize, leaf.splitAbove))
         splitLeaf(node);
 }
 
 void BoxIndex::splitLeaf(int node)
 {
     const std::size_t dims = std::size_t(m_dimensions);
-    const Node leaf = m_nodes[std::size_t(node)];
+    const Node &leaf = m_nodes[std::size_t(node)];
     const std::size_t count = leaf.ids.size();
     auto at = [&](std::size_t p, int d) { return leaf.coordinates[p * dims + std::size_t(d)]; };
     // Split across the widest coordinate, at its median.
@@ -61,8 +61,12 @@ void BoxIndex::splitLeaf(int node)
             widest = d;
         }
     }
-    if (widest < 0)
-        return;  // all points alike: the leaf just grows
+    // A leaf that cannot split (all its points alike) grows, and tries again only once it has
+    // doubled, so that many equal points cost no split attempt at every insert.
+    if (widest < 0) {
+        m_nodes[std::size_t(node)].splitAbove = 2 * count;
+        return;
+    }
     std::vector<float> values;
     for (std::size_t p = 0; p < count; ++p)
         values.push_back(at(p, widest));
@@ -77,8 +81,10 @@ void BoxIndex::splitLeaf(int node)
         side.coordinates.insert(side.coordinates.end(), leaf.coordinates.begin() + std::ptrdiff_t(p * dims),
                                 leaf.coordinates.begin() + std::ptrdiff_t((p + 1) * dims));
     }
-    if (low.ids.empty() || high.ids.empty())
+    if (low.ids.empty() || high.ids.empty()) {
+        m_nodes[std::size_t(node)].splitAbove = 2 * count;
         return;
+    }
     m_nodes.push_back(std::move(low));
     m_nodes.push_back(std::move(high));
     Node &n = m_nodes[std::size_t(node)];

@@ -29,6 +29,7 @@ private:
         int low = -1, high = -1;
         std::vector<int> ids;              // a leaf's points
         std::vector<float> coordinates;    // and theirs, point after point, kept together
+        std::size_t splitAbove = 0;        // a leaf splits once it holds more points than this
     };
     void splitLeaf(int node);
     bool visit(int node, const float *centre, float radius, const std::function<bool(int)> &accept) const;

@@ -21,9 +21,9 @@ void setUpDataStream(QDataStream &stream);
 bool readExactBytes(QDataStream &stream, qint32 n, QByteArray &out);
 
 // Writes a data file whole or not at all: creates folder (with missing parents), then writes
-// path with writeFileSafely (presets/safewrite.h). False, with any previous file left as it was
-// and a warning in the log, when folder or path is empty, the folder cannot be made, or the
-// write fails.
+// path with writeFileSafely (presets/safewrite.h). False, with any previous file left as it was,
+// when folder or path is empty, or (with a warning in the log) when the folder cannot be made or
+// the write fails.
 bool writeDataFileSafely(const QString &folder, const QString &path,
                          const std::function<bool(QIODevice &)> &write);
 

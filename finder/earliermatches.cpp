@@ -14,12 +14,11 @@ namespace tarnwick {
 
 namespace {
 
-// Entries per run and thread: a run's entries are in the index its searches go through (those
-// after the searching one are passed over there), so a small run wastes little of a search;
-// a large one lets the threads meet seldom.
-constexpr int kRunSize = 128;
+// Entries per run and thread: a run's entries are checked against each other one by one, so a
+// small run keeps that cheap; a larger one lets the threads meet less often.
+constexpr int kRunSize = 16;
 // Entries a thread takes at a time from its run.
-constexpr int kTake = 8;
+constexpr int kTake = 2;
 
 // The participants' coordinates, point and centre of each, participant after participant.
 struct Coordinates {
@@ -106,22 +105,32 @@ private:
     bool m_ending = false;
 };
 
+bool inBox(const float *point, const float *centre, std::size_t dims, float radius)
+{
+    for (std::size_t d = 0; d < dims; ++d) {
+        if (!(std::fabs(point[d] - centre[d]) <= radius))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-std::vector<std::vector<int>> earlierMatches(const std::vector<int> &participants, const MatchSearch &search,
-                                             int threads, const std::function<bool(int done)> &poll)
+std::vector<char> keptAfterEarlierMatches(const std::vector<int> &participants, const MatchSearch &search,
+                                          int threads, const std::function<bool(int done)> &poll)
 {
     const int count = int(participants.size());
-    std::vector<std::vector<int>> earlier(participants.size());
+    std::vector<char> kept(participants.size(), 0);
     const Coordinates at(participants, search);
     std::vector<int> groups(participants.size());
     for (int k = 0; k < count; ++k)
         groups[std::size_t(k)] = search.group(participants[std::size_t(k)]);
-    // One index per group, of the participants of the runs before the current one, by their
+    // One index per group of the participants kept in the runs before the current one, by their
     // number k among the participants.
     std::map<int, BoxIndex> indexes;
+    // Whether participant k of the current run matches one kept in an earlier run.
+    std::vector<char> matchesKept(participants.size(), 0);
 
-    // Participant k's matches: the index holds its run too, so those after it are passed over.
     auto searchOne = [&](int k) {
         const auto index = indexes.find(groups[std::size_t(k)]);
         if (index == indexes.end())
@@ -130,26 +139,22 @@ std::vector<std::vector<int>> earlierMatches(const std::vector<int> &participant
         const struct {
             const std::vector<int> &participants;
             const MatchSearch &search;
-            int k;
-            std::vector<int> &found;
-        } query{participants, search, k, earlier[std::size_t(k)]};
-        index->second.anyNear(at.centre(std::size_t(k)), search.radius, [&query](int e) {
-            if (e < query.k && query.search.matches(query.participants[std::size_t(query.k)], query.participants[std::size_t(e)]))
-                query.found.push_back(query.participants[std::size_t(e)]);
-            return false;
+            int i;
+        } query{participants, search, participants[std::size_t(k)]};
+        matchesKept[std::size_t(k)] = index->second.anyNear(at.centre(std::size_t(k)), search.radius, [&query](int e) {
+            return query.search.matches(query.i, query.participants[std::size_t(e)]);
         });
     };
 
     threads = std::max(1, threads);
     const int runSize = kRunSize * threads;
     // Helpers only where there is more than one run's work for them; none outlives the search.
-    Team team(count > kRunSize ? threads - 1 : 0);
+    Team team(count > runSize ? threads - 1 : 0);
+    std::vector<int> keptInRun;
     for (int runStart = 0; runStart < count; runStart += runSize) {
         if (!poll(runStart))
             return {};
         const int runEnd = std::min(count, runStart + runSize);
-        for (int k = runStart; k < runEnd; ++k)
-            indexes.try_emplace(groups[std::size_t(k)], search.dimensions).first->second.insert(k, at.point(std::size_t(k)));
         std::atomic<int> next(runStart);
         team.run([&] {
             for (int first; (first = next.fetch_add(kTake)) < runEnd;) {
@@ -157,10 +162,29 @@ std::vector<std::vector<int>> earlierMatches(const std::vector<int> &participant
                     searchOne(k);
             }
         });
+        // In order: an entry that matches none kept before it, in earlier runs or earlier in
+        // this one, is kept.
+        keptInRun.clear();
+        for (int k = runStart; k < runEnd; ++k) {
+            const int i = participants[std::size_t(k)];
+            const bool matches = matchesKept[std::size_t(k)]
+                                 || std::any_of(keptInRun.begin(), keptInRun.end(), [&](int e) {
+                                        return groups[std::size_t(e)] == groups[std::size_t(k)]
+                                               && inBox(at.point(std::size_t(e)), at.centre(std::size_t(k)), at.dims,
+                                                        search.radius)
+                                               && search.matches(i, participants[std::size_t(e)]);
+                                    });
+            if (!matches) {
+                kept[std::size_t(k)] = 1;
+                keptInRun.push_back(k);
+            }
+        }
+        for (int k : keptInRun)
+            indexes.try_emplace(groups[std::size_t(k)], search.dimensions).first->second.insert(k, at.point(std::size_t(k)));
     }
     if (!poll(count))
         return {};
-    return earlier;
+    return kept;
 }
 
 } // namespace tarnwick

@@ -3,17 +3,17 @@
 #include <functional>
 #include <vector>
 
-// The search behind the scanner's mirror-twin and similar-pose passes: for every entry that takes
-// part, the earlier ones that match it. The entries go through in runs; each run's entries look
-// for matches among all earlier runs at once, on several threads, in a box index
-// (finder/boxindex.h) of the earlier entries, and among each other by a look at each pair. The
-// scanner then keeps, in index order, every entry none of whose earlier matches it kept, which
-// is what a pass of one entry after another against the entries kept so far gives, whatever the
-// number of threads.
+// The search behind the scanner's mirror-twin and similar-pose passes: which entries are kept,
+// in index order, when each is dropped for matching one kept before it. The entries go through
+// in runs. Each run's entries look at once, on several threads, for a match among the entries
+// kept in earlier runs, in a box index of those (finder/boxindex.h), stopping at the first; then,
+// one after another, those without one are checked against the entries kept earlier in the same
+// run. That is what a pass of one entry after another against the entries kept so far gives,
+// whatever the number of threads.
 //
 // What runs where: the threads read only the participants, the index of earlier runs and what
-// search reads (the calling thread builds the index between runs); each writes only the lists
-// of the entries it took. poll() runs on the calling thread only.
+// search reads (the calling thread builds the index and decides between runs); each writes only
+// the flags of the entries it took. poll() runs on the calling thread only.
 
 namespace tarnwick {
 
@@ -30,11 +30,11 @@ struct MatchSearch {
     std::function<int(int i)> group;
 };
 
-// For participants[k] (entry numbers, ascending), the participants before it that match it, in
-// no particular order. Searches on threads threads (at least 1, the calling one among them);
-// between runs calls poll(done) with the number of participants searched so far, and returns
-// an empty list when poll returns false.
-std::vector<std::vector<int>> earlierMatches(const std::vector<int> &participants, const MatchSearch &search,
-                                             int threads, const std::function<bool(int done)> &poll);
+// For participants[k] (entry numbers, ascending), 1 when it is kept: it matches no participant
+// before it of its group that was kept. Searches on threads threads (at least 1, the calling one
+// among them); between runs calls poll(done) with the number of participants decided so far, and
+// returns an empty list when poll returns false.
+std::vector<char> keptAfterEarlierMatches(const std::vector<int> &participants, const MatchSearch &search,
+                                          int threads, const std::function<bool(int done)> &poll);
 
 } // namespace tarnwick

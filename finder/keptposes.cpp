@@ -8,7 +8,6 @@
 
 #include <array>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 namespace tarnwick {
@@ -17,9 +16,8 @@ namespace {
 
 // Two poses are near-identical when every signature slot scores at least 0 at this tolerance.
 constexpr float kSimilarTolerance = 0.5f;
-// A mirror pair's twenty sums are all below this; the search boxes are a little wider so that
-// rounding never hides a pair from the exact test.
-constexpr float kMirrorTolerance = 0.1f;
+// The search boxes are a little wider than the exact tests' bounds, so that rounding never hides
+// a pair from the exact test.
 constexpr float kBoxSlack = 1e-4f;
 
 const PoseIndexEntry &entry(int i) { return finderState().entries[std::size_t(i)]; }
@@ -60,17 +58,10 @@ void coordinatesOf(const SignatureAxes &axes, float *out)
 
 } // namespace
 
-KeptPoses keptKeys()
-{
-    auto keys = std::make_shared<std::unordered_set<qint32>>();
-    return {[keys](int i) { return keys->count(entry(i).key) > 0; }, [keys](int i) { keys->insert(entry(i).key); }};
-}
-
 MatchSearch mirrorImageSearch()
 {
-    // The slot of one pose that mirrors each slot of the other: hip and torso themselves, the
-    // sides exchanged. Mirroring negates the y and z components.
-    static constexpr int kMirrorSlot[kSignatureSlots] = {0, 1, 3, 2, 5, 4, 7, 6, 9, 8};
+    // Mirroring negates the y and z components: j's point is its mirrored slots, i looks around
+    // the negation of its own.
     MatchSearch search;
     search.dimensions = 2 * kSignatureSlots;
     search.radius = kMirrorTolerance + kBoxSlack;

@@ -55,12 +55,14 @@ bool walkFolder(const QByteArray &folder, const QString &prefix, const std::func
         return true;
     const int fd = dirfd(dir.get());
     for (const Entry &e : sortedEntries(dir.get())) {
+        // A regular file the folder listing names as such needs no status unless it is a preset.
+        if (e.type == DT_REG && !isPresetName(e.name))
+            continue;
         struct stat link;
         if (fstatat(fd, e.name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        const QString path = prefix + QFile::decodeName(e.name);
         if (S_ISDIR(link.st_mode)) {
-            if (!walkFolder(folder + '/' + e.name, path + QLatin1Char('/'), visit))
+            if (!walkFolder(folder + '/' + e.name, prefix + QFile::decodeName(e.name) + QLatin1Char('/'), visit))
                 return false;
             continue;
         }
@@ -75,7 +77,7 @@ bool walkFolder(const QByteArray &folder, const QString &prefix, const std::func
         if (!S_ISREG(target.st_mode))
             continue;
         WalkedFile file;
-        file.path = path;
+        file.path = prefix + QFile::decodeName(e.name);
         file.size = qint64(target.st_size);
         file.modified = milliseconds(target.st_mtim);
         file.changed = milliseconds(target.st_ctim);

@@ -16,7 +16,6 @@ const char kMakerPoseFolder[] = "data/KWEN/poses";
 namespace {
 
 constexpr int kMaleValue = 256;
-constexpr float kMirrorTolerance = 0.1f;
 
 bool hasAny(const QString &haystack, std::initializer_list<const char *> needles)
 {
@@ -97,8 +96,6 @@ bool isMirrorPair(int i, int j)
 {
     if (!validSlot(i) || !validSlot(j))
         return false;
-    // Slot of j that mirrors each slot of i: hip and torso themselves, the sides exchanged.
-    static constexpr int kMirrorSlot[kSignatureSlots] = {0, 1, 3, 2, 5, 4, 7, 6, 9, 8};
     const auto &a = finderState().entries[std::size_t(i)].signature;
     const auto &b = finderState().entries[std::size_t(j)].signature;
     for (int s = 0; s < kSignatureSlots; ++s) {

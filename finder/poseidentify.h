@@ -1,5 +1,7 @@
 #pragma once
 
+#include "finder/finderstate.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,6 +29,11 @@ qint32 presetKeyOf(const char *bytes, int count);
 // Genesis 8 pose; key and kind 0 for anything else, including an unreadable file. Does nothing for
 // an i outside the allocated index.
 void identifyPose(int i);
+
+// The mirror rule: the slot of one signature that mirrors each slot of the other (hip and torso
+// themselves, the sides exchanged), and the bound on each sum of mirrored components.
+constexpr int kMirrorSlot[kSignatureSlots] = {0, 1, 3, 2, 5, 4, 7, 6, 9, 8};
+constexpr float kMirrorTolerance = 0.1f;
 
 // True when entries i and j (both in the allocated index) hold mirror-image signatures: each of
 // the y and z components of every slot of i, added to the same component of the opposite-side

@@ -36,6 +36,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace tarnwick {
@@ -188,25 +189,24 @@ void compactIndex(ScanRun &run, const QString &label, const std::function<bool(i
     run.recordOf.resize(std::size_t(kept));
 }
 
-// Zeroes the key of every entry matched by an earlier one still kept; custom poses and entries
+// Zeroes the key of every entry whose key an earlier one still kept has; custom poses and entries
 // already without a key neither lose nor take part. The earliest entry of a group stays.
-void discardLaterMatches(ScanRun &run, const QString &label, const KeptPoses &kept)
+void discardLaterDuplicates(ScanRun &run, const QString &label)
 {
     const int n = finderState().indexCount;
+    std::unordered_set<qint32> keptKeys;
     for (int i = 0; i < n; ++i) {
         if (isCustomPose(i) || entry(i).key == 0)
             continue;
-        if (kept.matchesEarlier(i))
+        if (!keptKeys.insert(entry(i).key).second)
             entry(i).key = 0;
-        else
-            kept.keep(i);
         run.report(label, i, n);
         if (run.checkCancel())
             return;
     }
 }
 
-// As discardLaterMatches, for the passes whose matches are searched on the scan's threads.
+// As discardLaterDuplicates, for the passes whose matches are searched on the scan's threads.
 void discardEarlierMatches(ScanRun &run, const QString &label, const MatchSearch &search)
 {
     const int n = finderState().indexCount;
@@ -215,17 +215,15 @@ void discardEarlierMatches(ScanRun &run, const QString &label, const MatchSearch
         if (!isCustomPose(i) && entry(i).key != 0)
             participants.push_back(i);
     }
-    const std::vector<std::vector<int>> earlier =
-        earlierMatches(participants, search, scanThreads(), [&](int done) {
+    const std::vector<char> kept =
+        keptAfterEarlierMatches(participants, search, scanThreads(), [&](int done) {
             run.report(label, done < int(participants.size()) ? participants[std::size_t(done)] : n, n);
             return !run.checkCancel();
         });
     if (run.cancelled())
         return;
-    // In index order, so that each earlier entry has already been kept or discarded.
     for (std::size_t k = 0; k < participants.size(); ++k) {
-        const auto &matches = earlier[k];
-        if (std::any_of(matches.begin(), matches.end(), [](int j) { return entry(j).key != 0; }))
+        if (!kept[k])
             entry(participants[k]).key = 0;
     }
 }
@@ -417,7 +415,7 @@ void thinIndex(ScanRun &run)
                          && containsAny(p, {"mirror", "noexpression"}));
             });
         },
-        [&] { timed(scanStats().duplicatesNs, [&] { discardLaterMatches(run, QStringLiteral("Ignoring duplicate poses"), keptKeys()); }); },
+        [&] { timed(scanStats().duplicatesNs, [&] { discardLaterDuplicates(run, QStringLiteral("Ignoring duplicate poses")); }); },
         [&] { timed(scanStats().measuringNs, [&] { measureAll(run); }); },
         [&] { timed(scanStats().mirrorsNs, [&] { discardEarlierMatches(run, QStringLiteral("Skipping mirrored poses"), mirrorImageSearch()); }); },
         [&] { timed(scanStats().similarNs, [&] { discardEarlierMatches(run, QStringLiteral("Skipping similar poses"), similarPoseSearch()); }); },

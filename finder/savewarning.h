@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The one message the user gets when a file of the plug-in could not be saved (a full disk, a
+// The message the user gets when a data file of the plug-in could not be saved (a full disk, a
 // file-size limit, a folder that takes no file). The file keeps what it held before, which the
 // message says, so the user knows nothing was lost but the latest change.
 

@@ -44,6 +44,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -275,15 +276,14 @@ void BM_SimilarSearch(benchmark::State &state)
     std::vector<int> all(std::size_t(finderState().indexCount));
     std::iota(all.begin(), all.end(), 0);
     const int threads = state.range(1) > 0 ? int(state.range(1)) : scanThreads();
-    std::size_t pairs = 0;
+    std::ptrdiff_t kept = 0;
     for (auto _ : state) {
-        pairs = 0;
-        for (const auto &matches : earlierMatches(all, similarPoseSearch(), threads, [](int) { return true; }))
-            pairs += matches.size();
+        const std::vector<char> keep = keptAfterEarlierMatches(all, similarPoseSearch(), threads, [](int) { return true; });
+        kept = std::count(keep.begin(), keep.end(), 1);
     }
     state.counters["entries"] = double(all.size());
     state.counters["threads"] = threads;
-    state.counters["pairs"] = double(pairs);
+    state.counters["kept"] = double(kept);
 }
 
 // A scan of 20,000 poses with all reader threads, cancelled while it reads: the time from the

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <set>
@@ -18,6 +19,7 @@ struct SearchCase {
     int dimensions;
     float radius;
     int points;
+    bool halfAlike = false;  // the first half of the points all equal, so leaves cannot split
 };
 
 const SearchCase kSearches[] = {
@@ -25,6 +27,7 @@ const SearchCase kSearches[] = {
     {"FiveDimensionsWideRadius", 5, 0.5f, 800},
     {"TwentyDimensions", 20, 0.6f, 2000},
     {"SixtyDimensions", 60, 0.8f, 2000},
+    {"HalfThePointsAlike", 5, 0.5f, 3000, true},
 };
 
 class BoxIndexSearch : public ::testing::TestWithParam<SearchCase> {};
@@ -56,7 +59,11 @@ TEST_P(BoxIndexSearch, OffersEveryPointWithinTheRadius)
 {
     const SearchCase &c = GetParam();
     std::mt19937 random(7);
-    const std::vector<float> points = clusteredPoints(c.dimensions, c.points, random);
+    std::vector<float> points = clusteredPoints(c.dimensions, c.points, random);
+    if (c.halfAlike) {
+        for (int p = 1; p < c.points / 2; ++p)
+            std::copy(points.begin(), points.begin() + c.dimensions, points.begin() + p * c.dimensions);
+    }
     BoxIndex index(c.dimensions);
     for (int p = 0; p < c.points; ++p)
         index.insert(p, &points[std::size_t(p * c.dimensions)]);

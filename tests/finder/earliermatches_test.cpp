@@ -1,6 +1,6 @@
-// The search behind the mirror-twin and similar-pose passes: on any number of threads, every
-// participant gets exactly the earlier participants of its group that a look at every pair
-// finds, and a search told to stop gives nothing.
+// The search behind the mirror-twin and similar-pose passes: on any number of threads it keeps
+// exactly the participants that a pass of one entry after another against those kept so far
+// keeps, and a search told to stop gives nothing.
 
 #include "finder/earliermatches.h"
 
@@ -68,13 +68,29 @@ struct ThreadCase {
 const ThreadCase kThreadCases[] = {
     {"OneThread", 1, 1500},
     {"ThreeThreads", 3, 1500},
-    {"EightThreadsOneRun", 8, 700},
+    {"EightThreadsOneRun", 8, 200},
     {"EightThreadsManyRuns", 8, 5000},
 };
 
 class EarlierMatches : public ::testing::TestWithParam<ThreadCase> {};
 
-TEST_P(EarlierMatches, AreThePairsALookAtEveryPairFinds)
+// One entry after another, each against every one kept before it.
+std::vector<char> keptOneAfterAnother(const Cloud &cloud, const std::vector<int> &participants)
+{
+    std::vector<char> kept(participants.size(), 0);
+    for (std::size_t k = 0; k < participants.size(); ++k) {
+        const int i = participants[k];
+        bool matches = false;
+        for (std::size_t e = 0; e < k && !matches; ++e) {
+            const int j = participants[e];
+            matches = kept[e] && cloud.groups[std::size_t(i)] == cloud.groups[std::size_t(j)] && cloud.near(i, j);
+        }
+        kept[k] = !matches;
+    }
+    return kept;
+}
+
+TEST_P(EarlierMatches, KeepWhatOneEntryAfterAnotherKeeps)
 {
     const Cloud cloud(GetParam().count);
     // Every other entry takes part, so that entry numbers and places in the list differ.
@@ -82,24 +98,17 @@ TEST_P(EarlierMatches, AreThePairsALookAtEveryPairFinds)
     for (int i = 1; i < GetParam().count; i += 2)
         participants.push_back(i);
     std::vector<int> polled;
-    auto found = earlierMatches(participants, cloud.search(), GetParam().threads, [&](int done) {
+    const auto kept = keptAfterEarlierMatches(participants, cloud.search(), GetParam().threads, [&](int done) {
         polled.push_back(done);
         return true;
     });
-    ASSERT_EQ(found.size(), participants.size());
-    std::size_t pairs = 0;
-    for (std::size_t k = 0; k < participants.size(); ++k) {
-        std::vector<int> expected;
-        for (std::size_t e = 0; e < k; ++e) {
-            const int i = participants[k], j = participants[e];
-            if (cloud.groups[std::size_t(i)] == cloud.groups[std::size_t(j)] && cloud.near(i, j))
-                expected.push_back(j);
-        }
-        std::sort(found[k].begin(), found[k].end());
-        ASSERT_EQ(found[k], expected) << "participant " << k;
-        pairs += expected.size();
-    }
-    EXPECT_GT(pairs, participants.size());  // the clusters make plenty of pairs
+    const auto expected = keptOneAfterAnother(cloud, participants);
+    ASSERT_EQ(kept.size(), participants.size());
+    for (std::size_t k = 0; k < participants.size(); ++k)
+        ASSERT_EQ(int(kept[k]), int(expected[k])) << "participant " << k;
+    const auto keptCount = std::count(kept.begin(), kept.end(), 1);
+    EXPECT_GT(keptCount, 0);
+    EXPECT_LT(keptCount, std::ptrdiff_t(participants.size()));  // the clusters drop some
     ASSERT_FALSE(polled.empty());
     EXPECT_EQ(polled.front(), 0);
     EXPECT_EQ(polled.back(), int(participants.size()));
@@ -117,11 +126,11 @@ TEST(EarlierMatchesStop, GivesNothingWhenPollSaysStop)
         participants[std::size_t(i)] = i;
     for (int threads : {1, 4}) {
         int calls = 0;
-        const auto found = earlierMatches(participants, cloud.search(), threads, [&](int done) {
+        const auto kept = keptAfterEarlierMatches(participants, cloud.search(), threads, [&](int done) {
             ++calls;
             return done == 0;  // stop after the first run
         });
-        EXPECT_TRUE(found.empty()) << threads << " threads";
+        EXPECT_TRUE(kept.empty()) << threads << " threads";
         EXPECT_EQ(calls, 2) << threads << " threads";
     }
 }
@@ -129,7 +138,7 @@ TEST(EarlierMatchesStop, GivesNothingWhenPollSaysStop)
 TEST(EarlierMatchesStop, NoParticipantsGiveNoLists)
 {
     const Cloud cloud(10);
-    EXPECT_TRUE(earlierMatches({}, cloud.search(), 4, [](int) { return true; }).empty());
+    EXPECT_TRUE(keptAfterEarlierMatches({}, cloud.search(), 4, [](int) { return true; }).empty());
 }
 
 } // namespace
