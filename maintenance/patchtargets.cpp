@@ -1,6 +1,6 @@
 #include "maintenance/patchtargets.h"
 
-#include "finder/poselabel.h"
+#include "finder/browse/poselabel.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 // The installed script files the maintenance command replaces, as path suffixes: each starts with
 // "/" and ends in ".dse", and matches an installed file whose absolute path ends in it exactly.
 // Three groups, processed in this order: the product rows "001" to "011" of the product table
-// (finder/poselabel.h), the item folders of one further product, and one single file.
+// (finder/browse/poselabel.h), the item folders of one further product, and one single file.
 
 #include <QString>
 

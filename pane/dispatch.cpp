@@ -1,7 +1,7 @@
 #include "pane/dispatch.h"
 
 #include "figure/figuredetect.h"
-#include "finder/browsestate.h"
+#include "finder/store/browsestate.h"
 #include "pane/commands.h"
 #include "pane/hover.h"
 #include "pane/infobanner.h"

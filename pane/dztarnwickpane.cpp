@@ -1,9 +1,9 @@
 #include "pane/dztarnwickpane.h"
 
 #include "figure/bonetables.h"
-#include "finder/finderstate.h"
+#include "finder/store/crashmarker.h"
+#include "finder/store/finderstate.h"
 #include "pane/commands.h"
-#include "finder/crashmarker.h"
 #include "pane/dispatch.h"
 #include "pane/hover.h"
 #include "pane/panelifecycle.h"

@@ -1,9 +1,9 @@
 #include "pane/helptexts.h"
 
-#include "finder/browsestate.h"
-#include "finder/finderstate.h"
-#include "finder/poselabel.h"
-#include "finder/tarnwicksettings.h"
+#include "finder/browse/poselabel.h"
+#include "finder/store/browsestate.h"
+#include "finder/store/finderstate.h"
+#include "finder/store/tarnwicksettings.h"
 #include "pane/regions.h"
 
 namespace tarnwick {

@@ -1,11 +1,11 @@
 #include "pane/hover.h"
 
-#include "finder/browsestate.h"
+#include "finder/store/browsestate.h"
+#include "finder/store/tarnwicksettings.h"
 #include "pane/dztarnwickpane.h"
 #include "pane/helptexts.h"
 #include "pane/layout.h"
 #include "pane/panestate.h"
-#include "finder/tarnwicksettings.h"
 
 #include <QTimer>
 

@@ -1,8 +1,8 @@
 #include "pane/layout.h"
 
-#include "finder/browsestate.h"
-#include "finder/geometrystate.h"
-#include "finder/tarnwicksettings.h"
+#include "finder/store/browsestate.h"
+#include "finder/store/geometrystate.h"
+#include "finder/store/tarnwicksettings.h"
 #include "pane/panestate.h"
 
 namespace tarnwick {

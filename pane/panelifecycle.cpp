@@ -1,15 +1,15 @@
 #include "pane/panelifecycle.h"
 
-#include "finder/finderstate.h"
-#include "finder/poseindex.h"
-#include "finder/poseranks.h"
-#include "finder/browsestate.h"
-#include "finder/crashmarker.h"
+#include "finder/store/browsestate.h"
+#include "finder/store/crashmarker.h"
+#include "finder/store/finderstate.h"
+#include "finder/store/poseindex.h"
+#include "finder/store/poseranks.h"
+#include "finder/store/tarnwicksettings.h"
 #include "pane/panestate.h"
 #include "pane/pictures.h"
 #include "pane/settingsfile.h"
 #include "presets/safewrite.h"
-#include "finder/tarnwicksettings.h"
 
 #include <dzaction.h>
 #include <dzactionmgr.h>

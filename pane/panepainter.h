@@ -14,7 +14,7 @@ namespace tarnwick {
 QString statusLineText();
 // True when the browse position names an entry of the loaded pose index.
 bool hasCurrentPose();
-// The label of the pose at the browse position (finder/poselabel.h); empty without one.
+// The label of the pose at the browse position (finder/browse/poselabel.h); empty without one.
 QString currentPoseLabel();
 
 // Paints the current page on p, a painter over a W x H pane, and records the status line and

@@ -4,7 +4,7 @@
 // tool-tip text and hover values, the info banner cycle and the page flags. It lives from the
 // pane's construction to its destruction; commands reach the one pane through `pane`.
 
-#include "pane/datafiles.h"
+#include "pane/datafolder.h"
 
 #include <QImage>
 #include <QPointF>

@@ -1,7 +1,7 @@
 #include "pane/presscommands.h"
 
-#include "finder/finderstep.h"
-#include "finder/tarnwicksettings.h"
+#include "finder/store/finderstep.h"
+#include "finder/store/tarnwicksettings.h"
 #include "pane/commands.h"
 #include "pane/hover.h"
 #include "pane/panelifecycle.h"

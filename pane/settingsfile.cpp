@@ -1,8 +1,8 @@
 #include "pane/settingsfile.h"
 
-#include "finder/datafile.h"
-#include "finder/finderstate.h"
-#include "finder/poseranks.h"
+#include "finder/store/datafileio.h"
+#include "finder/store/finderstate.h"
+#include "finder/store/poseranks.h"
 #include "presets/regularfile.h"
 
 #include <QBuffer>

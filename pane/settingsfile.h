@@ -1,6 +1,6 @@
 #pragma once
 
-// The settings file: the little-endian record of TarnwickSettings (finder/tarnwicksettings.h).
+// The settings file: the little-endian record of TarnwickSettings (finder/store/tarnwicksettings.h).
 // Version 3, as written, is 58 bytes: version (int32); 10 active similarity parts (uint8);
 // include female, include male (uint8); current pose rank (int32); 6 locks (uint8); 10 reference
 // similarity parts (uint8); rank inclusion mask, prop origin choice (int32); translation nudge
@@ -8,7 +8,7 @@
 // ignore pose-pair products, do not notify (uint8); a reserved byte written as 1; browse position
 // (int32). Version 1 lacks the include flags and the locks, version 2 the locks.
 
-#include "finder/tarnwicksettings.h"
+#include "finder/store/tarnwicksettings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,7 +38,7 @@ QByteArray settingsBytes(const TarnwickSettings &settings);
 // False, writing nothing, when folder or path is empty or the folder or file cannot be made.
 bool writeSettingsFile(const QString &folder, const QString &path);
 
-// Checks the stored browse position against the loaded pose index (finder/finderstate.h): outside
+// Checks the stored browse position against the loaded pose index (finder/store/finderstate.h): outside
 // 0 to count - 1 it becomes -1 (no current pose) and the current pose rank 0; a valid position
 // takes the pose's rank from the ranks table (rankOf), whatever rank was stored.
 void validateBrowsePosition();

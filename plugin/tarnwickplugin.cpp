@@ -1,7 +1,7 @@
 #include "plugin/tarnwickplugin.h"
 
 #include "pane/dztarnwickpane.h"
-#include "pane/dztarnwicksheetpane.h"
+#include "pane/sheet/dztarnwicksheetpane.h"
 #include "plugin/dztarnwickpaneaction.h"
 #include "plugin/dztarnwicksheetpaneaction.h"
 #include "plugin/tarnwickaboutaction.h"

@@ -6,7 +6,8 @@
 #   bash scripts/fuzz.sh fuzz_preset_reader
 #   bash scripts/fuzz.sh --build build-mine   # another build folder
 # Inputs that crash land in build-fuzz/findings/<target>/; keep each one as a regression fixture
-# (tests/presets/fixtures/fuzz/, tests/finder/fixtures/index/, .../ranks/, .../labels/ or
+# (tests/presets/fixtures/fuzz/, tests/finder/store/fixtures/index/, .../ranks/,
+# tests/finder/browse/fixtures/labels/ or
 # tests/pane/fixtures/settings/), where the normal tests replay it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,10 +39,10 @@ cmake --build "$build" --target "${targets[@]}" -j "${FUZZ_JOBS:-$(nproc)}"
 seeds_for() {
   case "$1" in
     fuzz_preset_reader) echo tests/presets/fixtures ;;
-    fuzz_index_reader) echo tests/finder/fixtures/index ;;
-    fuzz_ranks_reader) echo tests/finder/fixtures/ranks ;;
+    fuzz_index_reader) echo tests/finder/store/fixtures/index ;;
+    fuzz_ranks_reader) echo tests/finder/store/fixtures/ranks ;;
     fuzz_settings_reader) echo tests/pane/fixtures/settings ;;
-    fuzz_pose_label) echo tests/finder/fixtures/labels ;;
+    fuzz_pose_label) echo tests/finder/browse/fixtures/labels ;;
   esac
 }
 

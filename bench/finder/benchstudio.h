@@ -7,8 +7,8 @@
 #include "bench/common/benchapp.h"
 #include "figure/bonetables.h"
 #include "figure/figuredetect.h"
-#include "finder/crashmarker.h"
-#include "finder/finderstate.h"
+#include "finder/store/crashmarker.h"
+#include "finder/store/finderstate.h"
 
 #include <dzapp.h>
 #include <dzdialoganswers.h>

@@ -19,12 +19,12 @@
 // benchmark, bench/finder/studio_scan.sh).
 
 #include "benchstudio.h"
-#include "finder/earliermatches.h"
-#include "finder/finderstate.h"
-#include "finder/keptposes.h"
-#include "finder/librarywalk.h"
-#include "finder/posescanner.h"
-#include "finder/scanreaders.h"
+#include "finder/scan/duplicatesearches.h"
+#include "finder/scan/librarywalk.h"
+#include "finder/scan/matchsearch.h"
+#include "finder/scan/posescanner.h"
+#include "finder/scan/scanreaders.h"
+#include "finder/store/finderstate.h"
 #include "poselibrary.h"
 #include "presets/posereset.h"
 #include "presets/presetapplier.h"

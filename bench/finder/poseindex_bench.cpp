@@ -1,8 +1,8 @@
 // Writing and reading a pose index of realistic size (the pane reads it at start, the scanner and
 // browsing write it).
 
-#include "finder/finderstate.h"
-#include "finder/poseindex.h"
+#include "finder/store/finderstate.h"
+#include "finder/store/poseindex.h"
 
 #include <benchmark/benchmark.h>
 

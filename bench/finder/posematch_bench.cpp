@@ -1,9 +1,9 @@
 // Scoring indexed poses against a category, as a browse walk does for every entry it passes:
 // with the hip part on (up to 360 headings an entry) and off.
 
-#include "finder/categories.h"
-#include "finder/finderstate.h"
-#include "finder/geometrystate.h"
+#include "finder/geometry/categories.h"
+#include "finder/store/finderstate.h"
+#include "finder/store/geometrystate.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // passes. Message boxes are answered by the host's test answers, the progress has no dialog.
 
 #include "benchstudio.h"
-#include "finder/finderstate.h"
-#include "finder/posescanner.h"
+#include "finder/scan/posescanner.h"
+#include "finder/store/finderstate.h"
 #include "presets/posereset.h"
 #include "presets/presetwriter.h"
 

@@ -2,12 +2,12 @@
 // a pane-sized picture, at the layout's own size and at the largest size the artwork is made for.
 
 #include "bench/common/benchapp.h"
-#include "finder/finderstate.h"
-#include "finder/browsestate.h"
+#include "finder/store/browsestate.h"
+#include "finder/store/finderstate.h"
+#include "finder/store/tarnwicksettings.h"
 #include "pane/panepainter.h"
 #include "pane/panestate.h"
 #include "pane/pictures.h"
-#include "finder/tarnwicksettings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,13 +4,13 @@
 // and drawn), at the size the studio docks the sheet and at a large square.
 
 #include "bench/common/benchapp.h"
-#include "finder/browsestate.h"
-#include "finder/categories.h"
-#include "finder/geometrystate.h"
-#include "finder/finderstate.h"
-#include "finder/tarnwicksettings.h"
-#include "pane/dztarnwicksheetpane.h"
-#include "pane/sheetstate.h"
+#include "finder/geometry/categories.h"
+#include "finder/store/browsestate.h"
+#include "finder/store/finderstate.h"
+#include "finder/store/geometrystate.h"
+#include "finder/store/tarnwicksettings.h"
+#include "pane/sheet/dztarnwicksheetpane.h"
+#include "pane/sheet/sheetstate.h"
 
 #include <benchmark/benchmark.h>
 

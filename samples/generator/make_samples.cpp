@@ -1,7 +1,7 @@
 // Writes the bundled sample content: a small pose library for the built-in Genesis 8 figures,
 // posed on the stand-in host's figures and saved with the plug-in's own preset writer, so the
 // studio has something for the Pose Finder to scan, classify and de-duplicate: at least two poses
-// of every category from sitting to upside down (tests/finder/samples_test.cpp holds them to it).
+// of every category from sitting to upside down (tests/finder/scan/samples_test.cpp holds them to it).
 // The female poses are written gzip-compressed and the male ones plain, as installed libraries mix
 // both; the male figure has no breast controls, so its poses carry none and read as male poses.
 //

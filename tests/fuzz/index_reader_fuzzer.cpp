@@ -1,5 +1,5 @@
 // Fuzzes the reader of the pose index file.
-#include "finder/poseindex.h"
+#include "finder/store/poseindex.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // Fuzzes the text helpers on pose paths that the browse page draws from: the first four bytes
 // choose the kind, the rest is the path as UTF-8 (an index file can hold any).
-#include "finder/poselabel.h"
+#include "finder/browse/poselabel.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 // Fuzzes the reader of the ranks file.
-#include "finder/poseranks.h"
+#include "finder/store/poseranks.h"
 
 #include <QByteArray>
 

@@ -1,11 +1,11 @@
 // Making and destroying the pane: data files, crash marker, instance tag, placement, saving.
 
-#include "finder/crashmarker.h"
-#include "pane/datafiles.h"
+#include "finder/store/crashmarker.h"
+#include "pane/datafolder.h"
 #include "pane/hover.h"
 #include "pane/settingsfile.h"
 
-#include "finder/poseindex.h"
+#include "finder/store/poseindex.h"
 #include "presets/presetstate.h"
 
 #include "widgetfixture.h"

@@ -4,11 +4,11 @@
 // every test, and a small pose index to browse.
 
 #include "common/testapp.h"
-#include "finder/finderstate.h"
-#include "finder/browsestate.h"
+#include "finder/store/browsestate.h"
+#include "finder/store/finderstate.h"
+#include "finder/store/tarnwicksettings.h"
 #include "pane/panelifecycle.h"
 #include "pane/panestate.h"
-#include "finder/tarnwicksettings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "pane/settingsfile.h"
 
-#include "finder/datafile.h"
-#include "finder/poseranks.h"
+#include "finder/store/datafileio.h"
+#include "finder/store/poseranks.h"
 
 #include "panefixture.h"
 

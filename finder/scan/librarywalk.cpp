@@ -1,0 +1,101 @@
+#include "finder/scan/librarywalk.h"
+
+#include <QFile>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace tarnwick {
+
+namespace {
+
+// A folder entry by its name's bytes (UTF-8 on this platform), whose order is the code point order.
+struct Entry {
+    QByteArray name;
+    unsigned char type;  // d_type, DT_UNKNOWN when the filesystem does not say
+};
+
+bool isPresetName(const QByteArray &name)
+{
+    return name.size() >= 4 && name.right(4).toLower() == ".duf";
+}
+
+qint64 milliseconds(const timespec &t)
+{
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+struct DirCloser {
+    void operator()(DIR *d) const { closedir(d); }
+};
+
+// The entries of one open folder in walk order; hidden ones ("." first) left out.
+std::vector<Entry> sortedEntries(DIR *dir)
+{
+    std::vector<Entry> entries;
+    while (const dirent *e = readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        entries.push_back({QByteArray(e->d_name), e->d_type});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
+    return entries;
+}
+
+bool walkFolder(const QByteArray &folder, const QString &prefix, const std::function<bool(const WalkedFile &)> &visit)
+{
+    const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.constData()));
+    if (!dir)
+        return true;
+    const int fd = dirfd(dir.get());
+    for (const Entry &e : sortedEntries(dir.get())) {
+        // A regular file the folder listing names as such needs no status unless it is a preset.
+        if (e.type == DT_REG && !isPresetName(e.name))
+            continue;
+        struct stat link;
+        if (fstatat(fd, e.name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(link.st_mode)) {
+            if (!walkFolder(folder + '/' + e.name, prefix + QFile::decodeName(e.name) + QLatin1Char('/'), visit))
+                return false;
+            continue;
+        }
+        if (!isPresetName(e.name))
+            continue;
+        // A link counts by what it leads to, which must be a regular file; links to folders are
+        // not followed.
+        struct stat target = link;
+        const bool symLink = S_ISLNK(link.st_mode);
+        if (symLink && fstatat(fd, e.name.constData(), &target, 0) != 0)
+            continue;
+        if (!S_ISREG(target.st_mode))
+            continue;
+        WalkedFile file;
+        file.path = prefix + QFile::decodeName(e.name);
+        file.size = qint64(target.st_size);
+        file.modified = milliseconds(target.st_mtim);
+        file.changed = milliseconds(target.st_ctim);
+        file.symLink = symLink;
+        if (!visit(file))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool walkPresetFiles(const QString &root, const std::function<bool(const WalkedFile &)> &visit)
+{
+    if (root.isEmpty())
+        return true;
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    return walkFolder(QFile::encodeName(root), prefix, visit);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,190 @@
+#include "finder/scan/matchsearch.h"
+
+#include "finder/scan/boxindex.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace tarnwick {
+
+namespace {
+
+// Entries per run and thread: a run's entries are checked against each other one by one, so a
+// small run keeps that cheap; a larger one lets the threads meet less often.
+constexpr int kRunSize = 16;
+// Entries a thread takes at a time from its run.
+constexpr int kTake = 2;
+
+// The participants' coordinates, point and centre of each, participant after participant.
+struct Coordinates {
+    Coordinates(const std::vector<int> &participants, const MatchSearch &search)
+        : dims(std::size_t(search.dimensions)), points(participants.size() * dims), centres(points.size())
+    {
+        for (std::size_t k = 0; k < participants.size(); ++k) {
+            search.point(participants[k], &points[k * dims]);
+            search.centre(participants[k], &centres[k * dims]);
+        }
+    }
+    const float *point(std::size_t k) const { return &points[k * dims]; }
+    const float *centre(std::size_t k) const { return &centres[k * dims]; }
+
+    std::size_t dims;
+    std::vector<float> points, centres;
+};
+
+// Helper threads that run one job after another together with the calling thread. They live as
+// long as the team, so a job costs a wake-up, not a thread start.
+class Team {
+public:
+    explicit Team(int helpers)
+    {
+        for (int t = 0; t < helpers; ++t)
+            m_threads.emplace_back([this] { help(); });
+    }
+    ~Team()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_ending = true;
+        }
+        m_changed.notify_all();
+        for (std::thread &t : m_threads)
+            t.join();
+    }
+    Team(const Team &) = delete;
+    Team &operator=(const Team &) = delete;
+
+    // Runs job on every helper and on the calling thread; returns when all have finished it.
+    void run(const std::function<void()> &job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_job = &job;
+            m_busy = int(m_threads.size());
+            ++m_generation;
+        }
+        m_changed.notify_all();
+        job();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_busy == 0; });
+        m_job = nullptr;
+    }
+
+private:
+    void help()
+    {
+        std::size_t seen = 0;
+        for (;;) {
+            const std::function<void()> *job = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_ending || m_generation != seen; });
+                if (m_ending)
+                    return;
+                seen = m_generation;
+                job = m_job;
+            }
+            (*job)();
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (--m_busy == 0)
+                m_changed.notify_all();
+        }
+    }
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    const std::function<void()> *m_job = nullptr;
+    std::size_t m_generation = 0;
+    int m_busy = 0;
+    bool m_ending = false;
+};
+
+bool inBox(const float *point, const float *centre, std::size_t dims, float radius)
+{
+    for (std::size_t d = 0; d < dims; ++d) {
+        if (!(std::fabs(point[d] - centre[d]) <= radius))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<char> keptAfterEarlierMatches(const std::vector<int> &participants, const MatchSearch &search,
+                                          int threads, const std::function<bool(int done)> &poll)
+{
+    const int count = int(participants.size());
+    std::vector<char> kept(participants.size(), 0);
+    const Coordinates at(participants, search);
+    std::vector<int> groups(participants.size());
+    for (int k = 0; k < count; ++k)
+        groups[std::size_t(k)] = search.group(participants[std::size_t(k)]);
+    // One index per group of the participants kept in the runs before the current one, by their
+    // number k among the participants.
+    std::map<int, BoxIndex> indexes;
+    // Whether participant k of the current run matches one kept in an earlier run.
+    std::vector<char> matchesKept(participants.size(), 0);
+
+    auto searchOne = [&](int k) {
+        const auto index = indexes.find(groups[std::size_t(k)]);
+        if (index == indexes.end())
+            return;
+        // One reference captured, so that the callback needs no allocation of its own.
+        const struct {
+            const std::vector<int> &participants;
+            const MatchSearch &search;
+            int i;
+        } query{participants, search, participants[std::size_t(k)]};
+        matchesKept[std::size_t(k)] = index->second.anyNear(at.centre(std::size_t(k)), search.radius, [&query](int e) {
+            return query.search.matches(query.i, query.participants[std::size_t(e)]);
+        });
+    };
+
+    threads = std::max(1, threads);
+    const int runSize = kRunSize * threads;
+    // Helpers only where there is more than one run's work for them; none outlives the search.
+    Team team(count > runSize ? threads - 1 : 0);
+    std::vector<int> keptInRun;
+    for (int runStart = 0; runStart < count; runStart += runSize) {
+        if (!poll(runStart))
+            return {};
+        const int runEnd = std::min(count, runStart + runSize);
+        std::atomic<int> next(runStart);
+        team.run([&] {
+            for (int first; (first = next.fetch_add(kTake)) < runEnd;) {
+                for (int k = first; k < std::min(runEnd, first + kTake); ++k)
+                    searchOne(k);
+            }
+        });
+        // In order: an entry that matches none kept before it, in earlier runs or earlier in
+        // this one, is kept.
+        keptInRun.clear();
+        for (int k = runStart; k < runEnd; ++k) {
+            const int i = participants[std::size_t(k)];
+            const bool matches = matchesKept[std::size_t(k)]
+                                 || std::any_of(keptInRun.begin(), keptInRun.end(), [&](int e) {
+                                        return groups[std::size_t(e)] == groups[std::size_t(k)]
+                                               && inBox(at.point(std::size_t(e)), at.centre(std::size_t(k)), at.dims,
+                                                        search.radius)
+                                               && search.matches(i, participants[std::size_t(e)]);
+                                    });
+            if (!matches) {
+                kept[std::size_t(k)] = 1;
+                keptInRun.push_back(k);
+            }
+        }
+        for (int k : keptInRun)
+            indexes.try_emplace(groups[std::size_t(k)], search.dimensions).first->second.insert(k, at.point(std::size_t(k)));
+    }
+    if (!poll(count))
+        return {};
+    return kept;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,525 @@
+#include "finder/scan/posescanner.h"
+
+#include "figure/figuredetect.h"
+#include "finder/geometry/posesignature.h"
+#include "finder/scan/duplicatesearches.h"
+#include "finder/scan/poseidentify.h"
+#include "finder/scan/presetfacts.h"
+#include "finder/scan/scancache.h"
+#include "finder/scan/scanreaders.h"
+#include "finder/store/finderstate.h"
+#include "finder/store/finderstep.h"
+#include "finder/store/poseindex.h"
+#include "finder/store/poseranks.h"
+#include "finder/store/savewarning.h"
+#include "finder/store/tarnwicksettings.h"
+#include "presets/posereset.h"
+#include "tools/poselimits.h"
+
+#include <dzapp.h>
+#include <dzbone.h>
+#include <dzcontentmgr.h>
+#include <dzfloatproperty.h>
+#include <dzprogress.h>
+#include <dzscene.h>
+#include <dzskeleton.h>
+#include <dzundostack.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace tarnwick {
+
+namespace {
+
+// How often, at least, the scan looks whether its dialog was cancelled.
+constexpr qint64 kCancelPollMs = 50;
+
+PoseIndexEntry &entry(int i) { return finderState().entries[std::size_t(i)]; }
+
+bool isIndexedKind(int kind) { return kind == kFemalePoseKind || kind == kMalePoseKind; }
+
+bool containsAny(const QString &text, std::initializer_list<const char *> words)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char *w) { return text.contains(QLatin1String(w), Qt::CaseInsensitive); });
+}
+
+qint64 steadyMilliseconds()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+// How often the progress dialog is brought up to date, and by which clock.
+struct ProgressPace {
+    qint64 (*clock)() = steadyMilliseconds;
+    int intervalMs = 250;
+};
+
+ProgressPace &progressPace()
+{
+    static ProgressPace pace;
+    return pace;
+}
+
+ScanStats &scanStats()
+{
+    static ScanStats stats;
+    return stats;
+}
+
+// The working values of one scan: the figure it poses, the scene time of every change, the
+// progress dialog with its cancelled flag, and what was read from each indexed preset.
+class ScanRun {
+public:
+    ScanRun(DzSkeleton *figure, DzProgress &progress) : m_figure(figure), m_progress(progress)
+    {
+        m_time = dzScene ? DzTime(dzScene->getFrame()) * dzScene->getTimeStep() : 0;
+    }
+
+    DzSkeleton *figure() const { return m_figure; }
+    DzTime time() const { return m_time; }
+    bool cancelled() const { return m_cancelled; }
+    // What the last completed scan read, and what this one reads, file by file in walk order.
+    ScanCache previous, next;
+    // The record in next of index entry i's file, moved along with the entries by the compactions.
+    std::vector<int> recordOf;
+    ScanCacheRecord &record(int i) { return next.records[std::size_t(recordOf[std::size_t(i)])]; }
+    // 1 where a record of next has its signature from previous.
+    std::vector<char> carried;
+    // Whether a record of next got a signature it did not have.
+    bool cacheChanged = false;
+    // Whether the signatures of previous were measured on a figure that measures like this one.
+    bool previousSignaturesHold = false;
+
+    // Polls the dialog; a figure deleted while events ran also ends the scan.
+    bool checkCancel()
+    {
+        // The cancel button is seen between two updates of the dialog too.
+        const qint64 now = progressPace().clock();
+        if (m_lastPumped < 0 || now - m_lastPumped >= kCancelPollMs) {
+            m_lastPumped = now;
+            QCoreApplication::processEvents();
+        }
+        if (m_progress.isCancelled() || !m_figure)
+            m_cancelled = true;
+        return m_cancelled;
+    }
+    // Shows "<label>... i of n" at i * 100 / n, when it is time to.
+    void report(const QString &label, int i, int n)
+    {
+        if (due())
+            show(QStringLiteral("%1... %2 of %3").arg(label).arg(i).arg(n), n > 0 ? int(qint64(i) * 100 / n) : 0);
+    }
+    // Shows "Scanning pose files... count", when it is time to.
+    void reportFound(int count)
+    {
+        if (due())
+            show(QStringLiteral("Scanning pose files... %1").arg(count), std::min(99, int(std::sqrt(float(count)))));
+    }
+
+private:
+    // The dialog is updated a few times a second at most, however many files go by.
+    bool due()
+    {
+        const qint64 now = progressPace().clock();
+        if (m_lastShown >= 0 && now - m_lastShown < progressPace().intervalMs)
+            return false;
+        m_lastShown = now;
+        return true;
+    }
+    void show(const QString &info, int value)
+    {
+        m_progress.setInfo(info);
+        m_progress.update(value);
+    }
+
+    QPointer<DzSkeleton> m_figure;
+    DzProgress &m_progress;
+    DzTime m_time = 0;
+    bool m_cancelled = false;
+    qint64 m_lastShown = -1;
+    qint64 m_lastPumped = -1;
+};
+
+void clearIndexSlots()
+{
+    for (PoseIndexEntry &e : finderState().entries) {
+        e.path.clear();
+        e.key = 0;
+        e.kind = -1;
+        e.signature.fill(DzQuat());
+        e.signatureValid = false;
+    }
+}
+
+// Keeps, in order, the entries for which keep() holds, with their facts; the count becomes the
+// number kept.
+void compactIndex(ScanRun &run, const QString &label, const std::function<bool(int)> &keep)
+{
+    const int n = finderState().indexCount;
+    int kept = 0;
+    for (int i = 0; i < n; ++i) {
+        if (keep(i)) {
+            if (kept != i) {
+                copyIndexEntry(kept, i);
+                run.recordOf[std::size_t(kept)] = run.recordOf[std::size_t(i)];
+            }
+            ++kept;
+        }
+        run.report(label, i, n);
+        if (run.checkCancel())
+            return;
+    }
+    finderState().indexCount = kept;
+    run.recordOf.resize(std::size_t(kept));
+}
+
+// Zeroes the key of every entry whose key an earlier one still kept has; custom poses and entries
+// already without a key neither lose nor take part. The earliest entry of a group stays.
+void discardLaterDuplicates(ScanRun &run, const QString &label)
+{
+    const int n = finderState().indexCount;
+    std::unordered_set<qint32> keptKeys;
+    for (int i = 0; i < n; ++i) {
+        if (isCustomPose(i) || entry(i).key == 0)
+            continue;
+        if (!keptKeys.insert(entry(i).key).second)
+            entry(i).key = 0;
+        run.report(label, i, n);
+        if (run.checkCancel())
+            return;
+    }
+}
+
+// As discardLaterDuplicates, for the passes whose matches are searched on the scan's threads.
+void discardEarlierMatches(ScanRun &run, const QString &label, const MatchSearch &search)
+{
+    const int n = finderState().indexCount;
+    std::vector<int> participants;
+    for (int i = 0; i < n; ++i) {
+        if (!isCustomPose(i) && entry(i).key != 0)
+            participants.push_back(i);
+    }
+    const std::vector<char> kept =
+        keptAfterEarlierMatches(participants, search, scanThreads(), [&](int done) {
+            run.report(label, done < int(participants.size()) ? participants[std::size_t(done)] : n, n);
+            return !run.checkCancel();
+        });
+    if (run.cancelled())
+        return;
+    for (std::size_t k = 0; k < participants.size(); ++k) {
+        if (!kept[k])
+            entry(participants[k]).key = 0;
+    }
+}
+
+// The walk and the reading run on the scan's reader threads (finder/scan/scanreaders.h says what runs
+// where); the results come here in walk order.
+void walkAndRead(ScanRun &run)
+{
+    FinderState &s = finderState();
+    const DzContentMgr *content = dzApp->getContentMgr();
+    QStringList roots;
+    for (int d = 0; d < content->getNumContentDirectories(); ++d)
+        roots << content->getContentDirectoryPath(d);
+    auto readers = std::make_unique<ScanReaders>(roots, run.previous, scanThreads());
+    ScanCacheRecord r;
+    bool readNow = false;
+    while (s.indexCount < kMaxIndexEntries && readers->next(r, readNow, [&] { return !run.checkCancel(); })) {
+        ++scanStats().walked;
+        scanStats().read += readNow ? 1 : 0;
+        run.carried.push_back(!readNow && r.measured);
+        run.next.records.push_back(std::move(r));
+        if (run.next.records.back().facts.posePreset) {
+            entry(s.indexCount).path = run.next.records.back().file.path;
+            run.recordOf.push_back(int(run.next.records.size()) - 1);
+            ++s.indexCount;
+            run.reportFound(s.indexCount);
+        }
+        if (run.checkCancel())
+            break;
+    }
+    // From a cancel seen to every reader thread ended.
+    QElapsedTimer stopping;
+    stopping.start();
+    readers.reset();
+    if (run.cancelled())
+        scanStats().cancelToStoppedNs = stopping.nsecsElapsed();
+}
+
+void identifyAll(ScanRun &run)
+{
+    const int n = finderState().indexCount;
+    for (int i = 0; i < n; ++i) {
+        entry(i).kind = run.record(i).facts.kind;
+        entry(i).key = run.record(i).facts.key;
+        run.report(QStringLiteral("Identifying pose files"), i, n);
+        if (run.checkCancel())
+            return;
+    }
+}
+
+// Poses the figure's signature bones from rotations in kSignatureBones order and, when it has a
+// hip, puts it at the origin facing the world's way; false without a hip.
+bool poseSignatureBones(ScanRun &run, const std::array<float, 3 * kSignatureBoneCount> &rotations)
+{
+    DzSkeleton *figure = run.figure();
+    for (int b = 0; b < kSignatureBoneCount; ++b) {
+        DzBone *bone = figure->findBone(QLatin1String(kSignatureBones[b]));
+        if (!bone)
+            continue;
+        bone->getXRotControl()->setValue(run.time(), rotations[std::size_t(3 * b)]);
+        bone->getYRotControl()->setValue(run.time(), rotations[std::size_t(3 * b + 1)]);
+        bone->getZRotControl()->setValue(run.time(), rotations[std::size_t(3 * b + 2)]);
+    }
+    DzBone *hip = figure->findBone(QStringLiteral("hip"));
+    if (!hip)
+        return false;
+    figure->setWSPos(run.time(), DzVec3(0, 0, 0));
+    hip->setWSPos(run.time(), DzVec3(0, 0, 0));
+    normalizeFigureRoot(figure, hip, run.time());
+    return true;
+}
+
+// What the figure measures from two fixed poses, each after another pose: the print a cached
+// signature must have been measured with.
+QByteArray figurePrint(ScanRun &run)
+{
+    std::array<float, 3 * kSignatureBoneCount> first{}, second{};
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        first[k] = float(int(k % 7) * 9 - 25);
+        second[k] = float(40 - int(k % 5) * 17);
+    }
+    // The first pose only takes the place of whatever pose came before.
+    if (!poseSignatureBones(run, first))
+        return QByteArrayLiteral("no hip");
+    QByteArray print;
+    for (const auto *probe : {&second, &first}) {
+        poseSignatureBones(run, *probe);
+        for (const DzQuat &q : poseSignature(run.figure(), run.time()))
+            for (double v : {q.m_x, q.m_y, q.m_z, q.m_w})
+                print.append(reinterpret_cast<const char *>(&v), sizeof v);
+    }
+    return print;
+}
+
+// Gives entry i its signature: measured on the figure from the preset's rotations, or taken
+// from the last scan when its file is unchanged and the figure measures as it did then. The
+// scan's first measurement is always made, as it is the one that starts from the user's pose.
+void measurePose(ScanRun &run, int i, int n, bool first)
+{
+    if (!run.figure())
+        return;
+    ScanCacheRecord &r = run.record(i);
+    if (!first && r.measured && run.previousSignaturesHold) {
+        entry(i).signature = r.signature;
+        entry(i).signatureValid = true;
+    } else {
+        if (!poseSignatureBones(run, r.facts.rotations))
+            return;
+        computeSignature(i, run.figure(), run.time());
+        if (!first) {
+            run.cacheChanged = run.cacheChanged || !r.measured;
+            r.measured = true;
+            r.signature = entry(i).signature;
+            run.carried[std::size_t(run.recordOf[std::size_t(i)])] = 0;
+        }
+    }
+    run.report(QStringLiteral("Indexing poses"), i, n);
+}
+
+// The own values at t of every float property of the figure node and of the nodes below it.
+std::vector<std::pair<QPointer<DzFloatProperty>, float>> ownValues(DzSkeleton *figure, DzTime t)
+{
+    std::vector<std::pair<QPointer<DzFloatProperty>, float>> values;
+    if (!figure)
+        return values;
+    QList<DzNode *> nodes = figure->getNodeChildren(true);
+    nodes.prepend(figure);
+    for (DzNode *node : nodes)
+        for (int i = 0; i < node->getNumProperties(); ++i)
+            if (auto *p = qobject_cast<DzFloatProperty *>(node->getProperty(i)))
+                values.emplace_back(p, p->getValue(t));
+    return values;
+}
+
+// Measures every entry still to be kept; those the duplicate pass discarded go in the clean-up.
+void measureAll(ScanRun &run)
+{
+    // Measuring poses the figure hundreds of times with the undo stack locked, so nothing of it is
+    // recorded; the figure then gets back, still unrecorded, exactly what it had before, and the
+    // scan's one undo step (the resets around the measuring) gives the user's pose back exactly.
+    const std::vector<std::pair<QPointer<DzFloatProperty>, float>> before = ownValues(run.figure(), run.time());
+    if (dzUndoStack)
+        dzUndoStack->lock();
+    const int n = finderState().indexCount;
+    bool first = true;
+    for (int i = 0; i < n && !run.cancelled(); ++i) {
+        if (!isIndexedKind(entry(i).kind) || entry(i).key == 0)
+            continue;
+        measurePose(run, i, n, first);
+        if (first && run.figure()) {
+            run.next.figurePrint = figurePrint(run);
+            run.previousSignaturesHold = run.next.figurePrint == run.previous.figurePrint;
+        }
+        first = false;
+        run.checkCancel();
+    }
+    if (first && run.figure() && !run.cancelled())
+        run.next.figurePrint = figurePrint(run);
+    for (const auto &value : before)
+        if (value.first && value.first->getValue(run.time()) != value.second)
+            value.first->setValue(run.time(), value.second);
+    if (dzUndoStack)
+        dzUndoStack->unlock();
+    // Signatures carried over from a figure that measures otherwise are of no further use.
+    if (!run.previousSignaturesHold) {
+        for (std::size_t k = 0; k < run.next.records.size(); ++k)
+            run.next.records[k].measured = run.next.records[k].measured && !run.carried[k];
+    }
+}
+
+void timed(qint64 &ns, const std::function<void()> &pass)
+{
+    QElapsedTimer clock;
+    clock.start();
+    pass();
+    ns = clock.nsecsElapsed();
+}
+
+// Every phase after the walk, in order, until one is cancelled.
+void thinIndex(ScanRun &run)
+{
+    const std::vector<std::function<void()>> phases = {
+        [&] { identifyAll(run); },
+        [&] { compactIndex(run, QStringLiteral("Optimizing pose index (1)"), [](int i) { return isIndexedKind(entry(i).kind); }); },
+        [&] {
+            compactIndex(run, QStringLiteral("Optimizing pose index (2)"), [](int i) {
+                const QString &p = entry(i).path;
+                return !(p.contains(QLatin1String(kMakerPoseFolder), Qt::CaseInsensitive)
+                         && containsAny(p, {"mirror", "noexpression"}));
+            });
+        },
+        [&] { timed(scanStats().duplicatesNs, [&] { discardLaterDuplicates(run, QStringLiteral("Ignoring duplicate poses")); }); },
+        [&] { timed(scanStats().measuringNs, [&] { measureAll(run); }); },
+        [&] { timed(scanStats().mirrorsNs, [&] { discardEarlierMatches(run, QStringLiteral("Skipping mirrored poses"), mirrorImageSearch()); }); },
+        [&] { timed(scanStats().similarNs, [&] { discardEarlierMatches(run, QStringLiteral("Skipping similar poses"), similarPoseSearch()); }); },
+        [&] { compactIndex(run, QStringLiteral("Cleaning up"), [](int i) { return entry(i).key != 0; }); },
+    };
+    for (const auto &phase : phases) {
+        phase();
+        if (run.cancelled())
+            return;
+    }
+}
+
+void infoBox(const QString &text)
+{
+    QMessageBox::warning(nullptr, QStringLiteral("Info"), text, QMessageBox::Ok);
+}
+
+} // namespace
+
+ScanOutcome scanPoseLibrary()
+{
+    if (!dzApp || !dzApp->getContentMgr() || dzApp->getContentMgr()->getNumContentDirectories() < 1)
+        return ScanOutcome::NotRun;
+    DzSkeleton *figure = selectedFigure();
+    if (!figure) {
+        QMessageBox::warning(nullptr, QStringLiteral("Error"), QStringLiteral("Please select a Genesis 8 figure first."),
+                             QMessageBox::Ok);
+        return ScanOutcome::NotRun;
+    }
+    allocateFinderTables();
+    FinderState &s = finderState();
+    // The scan resets the figure: one undo step gives the user's pose back.
+    DzUndoStackHold hold;
+
+    DzProgress progress(QStringLiteral("Scanning..."), 100, true, true);
+    progress.setUseCloseCheckbox(false);
+    s.indexCount = 0;
+    progress.step(50);
+    ScanRun run(figure, progress);
+    run.previous = loadScanCache(finderPaths().scanCacheFile);
+    scanStats() = ScanStats();
+
+    clearIndexSlots();
+    if (!finderPaths().dataFolder.isEmpty())
+        QFile::remove(finderPaths().dataFolder + QStringLiteral("reference.duf"));
+    clampBodyLimits(figure, false, false);
+    resetWholePose(figure, run.time());
+    tarnwickSettings().browsePosition = 0;
+
+    timed(scanStats().readingNs, [&] { walkAndRead(run); });
+    if (!run.cancelled())
+        thinIndex(run);
+
+    resetWholePose(run.figure(), run.time());
+    hold.accept(QLatin1String(kUndoStepName));
+    progress.finish();
+    noteIndexChanged();  // the index was emptied and rebuilt, also when cancelled
+
+    if (run.cancelled()) {
+        s.indexCount = 0;
+        infoBox(QStringLiteral("Scanning aborted"));
+        return ScanOutcome::Cancelled;
+    }
+    if (!writePoseIndex())
+        warnNotSaved(finderPaths().poseIndexFile);
+    if (pruneRanksToIndex() && !writeRanks())
+        warnNotSaved(finderPaths().ranksFile);
+    // Only speeds up the next scan: a cache that could not be written costs a full scan then.
+    // A cache that would be written again as it is stays as it is.
+    const bool cacheSame = !run.cacheChanged && scanStats().read == 0 && run.previousSignaturesHold
+                           && run.next.records.size() == run.previous.records.size();
+    if (!cacheSame)
+        saveScanCache(finderPaths().dataFolder, finderPaths().scanCacheFile, run.next);
+    infoBox(QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount));
+    return ScanOutcome::Completed;
+}
+
+void indexPoseFile(int i, const QString &path, DzSkeleton *figure)
+{
+    if (i < 0 || std::size_t(i) >= finderState().entries.size())
+        return;
+    entry(i).path = path;
+    identifyPose(i);
+    computeSignature(i, figure, dzScene ? dzScene->getTime() : 0);
+    noteIndexChanged();
+}
+
+ScanStats lastScanStats()
+{
+    return scanStats();
+}
+
+void setScanProgressPace(qint64 (*clock)(), int intervalMs)
+{
+    progressPace().clock = clock ? clock : steadyMilliseconds;
+    progressPace().intervalMs = std::max(0, intervalMs);
+}
+
+void normalizeFigureRoot(DzSkeleton *figure, DzBone *hip, DzTime t)
+{
+    if (!figure || !hip)
+        return;
+    const DzQuat hipRotation = hip->getWSRot(t);
+    figure->setWSRot(t, DzQuat());
+    hip->setWSRot(t, hipRotation);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,163 @@
+#include "finder/scan/presetfacts.h"
+
+#include "finder/scan/poseidentify.h"
+#include "finder/store/finderstate.h"
+#include "presets/presetloader.h"
+#include "presets/presetsegments.h"
+#include "presets/presetstate.h"
+#include "presets/presetvalues.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace tarnwick {
+
+const char *const kSignatureBones[kSignatureBoneCount] = {
+    "lShin", "rShin", "lThighBend", "rThighBend", "pelvis", "lForearmBend", "rForearmBend", "lShldrBend",
+    "rShldrBend", "lCollar", "rCollar", "chestUpper", "chestLower", "abdomenUpper", "abdomenLower", "hip",
+};
+
+namespace {
+
+// Only the first bytes of a file are read to tell whether it is a pose preset at all.
+constexpr int kProbeBytes = 1024;
+
+// Text up to its first NUL.
+int textLength(const char *bytes, int count)
+{
+    const void *nul = std::memchr(bytes, '\0', size_t(count));
+    return nul ? int(static_cast<const char *>(nul) - bytes) : count;
+}
+
+void lowerInto(const char *bytes, int count, QByteArray &lower)
+{
+    lower.resize(count);
+    char *out = lower.data();
+    // Eight bytes a step: a byte from 'A' to 'Z' (high bit clear) gets the 0x20 bit.
+    constexpr quint64 kOnes = 0x0101010101010101ull;
+    constexpr quint64 kHigh = 0x8080808080808080ull;
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        quint64 x;
+        std::memcpy(&x, bytes + i, 8);
+        const quint64 heptets = x & ~kHigh;
+        const quint64 upper = ((heptets + (0x80 - 'A') * kOnes) ^ (heptets + (0x80 - 'Z' - 1) * kOnes)) & ~x & kHigh;
+        x |= upper >> 2;
+        std::memcpy(out + i, &x, 8);
+    }
+    for (; i < count; ++i) {
+        const char c = bytes[i];
+        out[i] = c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
+    }
+}
+
+// The probe: the first count bytes with the last one taken as NUL name "preset_pose", in any case.
+bool namesPosePreset(const char *bytes, int count, QByteArray &lower)
+{
+    if (count < 1)
+        return false;
+    lowerInto(bytes, textLength(bytes, count - 1), lower);
+    static const TextNeedle kPosePreset(QByteArrayLiteral("preset_pose"));
+    return findInText(lower, kPosePreset) >= 0;
+}
+
+// The bone slot (into kSignatureBones) named by the length bytes at name, or -1.
+int signatureBoneOf(const char *name, int length)
+{
+    static const auto kLengths = [] {
+        std::array<int, kSignatureBoneCount> lengths{};
+        for (int b = 0; b < kSignatureBoneCount; ++b)
+            lengths[std::size_t(b)] = int(std::strlen(kSignatureBones[b]));
+        return lengths;
+    }();
+    for (int b = 0; b < kSignatureBoneCount; ++b) {
+        if (kLengths[std::size_t(b)] == length && std::memcmp(kSignatureBones[b], name, size_t(length)) == 0)
+            return b;
+    }
+    return -1;
+}
+
+// The first occurrence of every "selection/<bone>:?rotation/<axis>/value" key of the signature
+// bones, in one forward pass over the text; -1 for a key that does not occur.
+std::array<int, 3 * kSignatureBoneCount> rotationKeys(const QByteArray &text)
+{
+    static const TextNeedle kSelection(QByteArrayLiteral("selection/"));
+    static const QByteArray kRotation = QByteArrayLiteral(":?rotation/");
+    static const int kLongestBone = [] {
+        std::size_t longest = 0;
+        for (const char *b : kSignatureBones)
+            longest = std::max(longest, std::strlen(b));
+        return int(longest);
+    }();
+    std::array<int, 3 * kSignatureBoneCount> at;
+    at.fill(-1);
+    int missing = int(at.size());
+    const char *data = text.constData();
+    const int size = text.size();
+    for (int s = findInText(text, kSelection); s >= 0 && missing > 0; s = findInText(text, kSelection, s + 1)) {
+        const int name = s + kSelection.bytes().size();
+        const int window = std::min(size, name + kLongestBone + 1);
+        const void *colon = name < window ? std::memchr(data + name, ':', size_t(window - name)) : nullptr;
+        if (!colon)
+            continue;
+        const int c = int(static_cast<const char *>(colon) - data);
+        const int bone = signatureBoneOf(data + name, c - name);
+        // ":?rotation/" + axis + "/value"
+        const int axisAt = c + kRotation.size();
+        if (bone < 0 || axisAt + 7 > size || std::memcmp(data + c, kRotation.constData(), size_t(kRotation.size())) != 0
+            || std::memcmp(data + axisAt + 1, "/value", 6) != 0)
+            continue;
+        const char axis = data[axisAt];
+        if (axis < 'x' || axis > 'z')
+            continue;
+        int &slot = at[std::size_t(3 * bone + (axis - 'x'))];
+        if (slot < 0) {
+            slot = s;
+            --missing;
+        }
+    }
+    return at;
+}
+
+} // namespace
+
+PresetFacts PresetFactReader::factsOf(const char *bytes, int count, const QString &path)
+{
+    PresetFacts facts;
+    if (count < 1 || !namesPosePreset(bytes, std::min(count, kProbeBytes), m_lower))
+        return facts;
+    facts.posePreset = true;
+    const int length = textLength(bytes, count);
+    lowerInto(bytes, length, m_lower);
+    const int code = poseCodeOfLowerText(m_lower, path);
+    if (code != kFemalePoseKind && code != kMalePoseKind)
+        return facts;
+    facts.kind = code;
+    facts.key = presetKeyOf(bytes, count);
+
+    // The values in the order of their keys in the text, so one reader serves them all.
+    const QByteArray text = QByteArray::fromRawData(bytes, length);
+    const auto at = rotationKeys(text);
+    std::array<std::pair<int, int>, 3 * kSignatureBoneCount> order;
+    for (std::size_t k = 0; k < at.size(); ++k)
+        order[k] = {at[k], int(k)};
+    std::sort(order.begin(), order.end());
+    PresetValueReader values(text);
+    for (const auto &[pos, k] : order)
+        facts.rotations[std::size_t(k)] = pos < 0 ? 0.0f : float(values.valueAt(pos));
+    return facts;
+}
+
+PresetFacts PresetFactReader::read(const QString &path)
+{
+    if (m_bytes.size() != kPresetBufferSize)
+        m_bytes = QByteArray(kPresetBufferSize, '\0');
+    char *data = m_bytes.data();
+    const int count = loadPresetBytesInto(path, data, kProbeBytes, kPresetBufferSize, [&](const char *bytes, int n) {
+        return namesPosePreset(bytes, n, m_lower);
+    });
+    return factsOf(data, count, path);
+}
+
+} // namespace tarnwick

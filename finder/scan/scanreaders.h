@@ -1,0 +1,82 @@
+#pragma once
+
+#include "finder/scan/librarywalk.h"
+#include "finder/scan/scancache.h"
+
+#include <QStringList>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QThreadPool;
+
+// The reading half of the pose library scan, on a thread pool.
+//
+// What runs where: the pool's threads walk the content folders, look each file up in the last
+// scan's cache and read, inflate and take apart the presets that changed (PresetFactReader);
+// they touch no scene object, no undo stack, no widget and no module state of the plug-in, only
+// the files, the read-only cache and this reader's own queue. The GUI thread takes the results
+// out in walk order and does everything else: the index, the progress dialog, posing and
+// measuring the figure. So the results, and with them the index, never depend on which thread
+// read what first.
+
+namespace tarnwick {
+
+class ScanReaders {
+public:
+    // Starts walking roots (in their order) and reading with threads reader threads (at least 1)
+    // besides the walking one; at most window files are read ahead of what next() has given.
+    // previous must stay unchanged while the readers run.
+    ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window = 256);
+    // Stops the threads and waits for them: none outlives the reader.
+    ~ScanReaders();
+    ScanReaders(const ScanReaders &) = delete;
+    ScanReaders &operator=(const ScanReaders &) = delete;
+
+    // The next walked file, in walk order: its record (the previous one when the file is
+    // unchanged, else what was read now) and whether it was read now. Waits for it, calling
+    // keepWaiting() at least every pollMs milliseconds meanwhile; false at the end of the walk or
+    // when keepWaiting() returned false.
+    bool next(ScanCacheRecord &record, bool &readNow, const std::function<bool()> &keepWaiting, int pollMs = 20);
+    // Stops walking and reading; the threads end after the file each is on.
+    void stop();
+
+private:
+    struct Slot {
+        bool ready = false;
+        bool readNow = false;
+        ScanCacheRecord record;
+    };
+    void walk(const QStringList &roots);
+    void read();
+
+    const ScanCache &m_previous;
+    const std::size_t m_window;
+    std::mutex m_mutex;
+    std::condition_variable m_forReaders;  // files walked, room in the window, or the end
+    std::condition_variable m_forWalker;   // room to walk ahead, or the end
+    std::condition_variable m_forResults;  // the next result in walk order is ready
+    std::deque<WalkedFile> m_pending; // walked but not yet given out: files m_consumed onwards
+    std::size_t m_walked = 0;         // files walked
+    bool m_walkDone = false;
+    bool m_stopped = false;
+    std::size_t m_nextToRead = 0;     // the next file a reader takes
+    std::size_t m_consumed = 0;       // files next() took from the slots
+    std::vector<Slot> m_slots;        // file k's result in slot k % window
+    std::deque<Slot> m_taken;         // results next() took from the slots, not yet given out
+    std::unique_ptr<QThreadPool> m_pool;
+};
+
+// Threads for a scan's reading and for its mirror-twin and similar-pose searches: the count set
+// by setScanThreads, else the CPUs this process may run on (its affinity mask), at most
+// QThread::idealThreadCount(); always at least 1.
+int scanThreads();
+// Sets the threads of the next scans (tests and benchmarks); 0 or less restores the
+// default.
+void setScanThreads(int threads);
+
+} // namespace tarnwick

@@ -1,0 +1,177 @@
+#include "finder/store/poseindex.h"
+
+#include "finder/store/datafileio.h"
+#include "finder/store/finderstate.h"
+#include "presets/regularfile.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <algorithm>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr qint32 kIndexVersion = 1;
+
+// Reads one record into entry, field by field; a field is stored only once read whole.
+// False where the data ends or the record cannot be a record (negative length).
+bool readEntry(QDataStream &in, PoseIndexEntry &entry)
+{
+    qint32 length = 0;
+    in >> length;
+    if (in.status() != QDataStream::Ok || length < 0)
+        return false;
+    QByteArray pathBytes;
+    if (!readExactBytes(in, length, pathBytes))
+        return false;
+    entry.path = QString::fromUtf8(pathBytes);
+
+    qint32 key = 0;
+    in >> key;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    entry.key = key;
+    qint32 kind = 0;
+    in >> kind;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    entry.kind = kind;
+
+    for (DzQuat &rotation : entry.signature) {
+        float x = 0, y = 0, z = 0, w = 0;
+        in >> x >> y >> z >> w;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        rotation.setValue(x, y, z, w);
+    }
+    quint8 flag = 0;
+    in >> flag;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    entry.signatureValid = flag != 0;
+    return true;
+}
+
+void writeEntry(QDataStream &out, const PoseIndexEntry &entry)
+{
+    const QByteArray pathBytes = entry.path.toUtf8();
+    out << qint32(pathBytes.size());
+    out.writeRawData(pathBytes.constData(), pathBytes.size());
+    out << entry.key << entry.kind;
+    for (const DzQuat &rotation : entry.signature) {
+        double x, y, z, w;
+        rotation.getValue(x, y, z, w);
+        out << float(x) << float(y) << float(z) << float(w);
+    }
+    out << quint8(entry.signatureValid ? 1 : 0);
+}
+
+bool inStore(int slot)
+{
+    return slot >= 0 && slot < int(finderState().entries.size());
+}
+
+} // namespace
+
+bool loadPoseIndex()
+{
+    allocateFinderTables();
+    finderState().indexCount = 0;
+    const QString path = finderPaths().poseIndexFile;
+    if (path.isEmpty())
+        return false;
+    QFile file;
+    if (!openRegularFile(file, path))
+        return false;
+    return loadPoseIndexFrom(file);
+}
+
+bool loadPoseIndexFrom(QIODevice &device)
+{
+    allocateFinderTables();
+    noteIndexChanged();
+    FinderState &s = finderState();
+    s.indexCount = 0;
+    QDataStream in(&device);
+    setUpDataStream(in);
+    qint32 version = 0, count = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok || version != kIndexVersion)
+        return false;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count < 0)
+        return false;
+    s.indexCount = std::min(count, qint32(kMaxIndexEntries));
+    for (int i = 0; i < s.indexCount; ++i) {
+        if (!readEntry(in, s.entries[size_t(i)]))
+            return false;
+    }
+    return count <= kMaxIndexEntries;
+}
+
+bool loadPoseIndexFromBytes(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return loadPoseIndexFrom(buffer);
+}
+
+bool writePoseIndex()
+{
+    const FinderPaths &p = finderPaths();
+    return writeDataFileSafely(p.dataFolder, p.poseIndexFile, writePoseIndexTo);
+}
+
+bool writePoseIndexTo(QIODevice &device)
+{
+    const FinderState &s = finderState();
+    const int count = std::min(s.indexCount, int(s.entries.size()));
+    QDataStream out(&device);
+    setUpDataStream(out);
+    out << kIndexVersion << qint32(count);
+    for (int i = 0; i < count; ++i)
+        writeEntry(out, s.entries[size_t(i)]);
+    return out.status() == QDataStream::Ok;
+}
+
+QByteArray poseIndexBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writePoseIndexTo(buffer);
+    return bytes;
+}
+
+void removeIndexEntry(int i)
+{
+    FinderState &s = finderState();
+    if (i < 0 || i >= s.indexCount)
+        return;
+    noteIndexChanged();
+    for (int dst = i; dst < s.indexCount - 1; ++dst)
+        copyIndexEntry(dst, dst + 1);
+    --s.indexCount;
+}
+
+void copyIndexEntry(int dst, int src)
+{
+    if (!inStore(dst) || !inStore(src))
+        return;
+    std::vector<PoseIndexEntry> &entries = finderState().entries;
+    entries[size_t(dst)] = entries[size_t(src)];
+    noteIndexChanged();
+}
+
+bool isCustomPose(int i)
+{
+    const FinderState &s = finderState();
+    if (i < 0 || i >= s.indexCount || !inStore(i))
+        return false;
+    return s.entries[size_t(i)].path.contains(QLatin1String("data/KWEN/Tarnwick/custom"));
+}
+
+} // namespace tarnwick

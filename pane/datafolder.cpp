@@ -1,0 +1,65 @@
+#include "pane/datafolder.h"
+
+#include <QFile>
+
+namespace tarnwick {
+
+QString pluginDataFolder(const QString &hostDataFolder)
+{
+    if (hostDataFolder.isEmpty())
+        return QString();
+    QString base = hostDataFolder;
+    const QString data = QStringLiteral("/data");
+    const int at = base.lastIndexOf(data, -1, Qt::CaseSensitive);
+    if (at >= 0)
+        base.truncate(at + data.size());
+    return base + QStringLiteral("/KWEN/Tarnwick/");
+}
+
+QString instanceTag(const QString &tempPath)
+{
+    const int i = tempPath.lastIndexOf(QLatin1Char('/'));
+    // QString::lastIndexOf counts a negative start from the end, so a "/" at 0 has none before it.
+    const int j = i > 0 ? tempPath.lastIndexOf(QLatin1Char('/'), i - 1) : -1;
+    const QString name = (i < 0 || j < 0) ? tempPath : tempPath.mid(j + 1, i - j - 1);
+    if (name.isEmpty())
+        return QString();
+    quint32 h = 5381;
+    for (const char b : name.toUtf8())
+        h = h * 33u + quint32(qint32(static_cast<signed char>(b)));
+    return QStringLiteral("%1").arg(h, 8, 16, QLatin1Char('0'));
+}
+
+DataFilePaths dataFilePaths(const QString &folder, const QString &tag)
+{
+    DataFilePaths p;
+    if (folder.isEmpty())
+        return p;
+    p.folder = folder;
+    p.customFolder = folder + QStringLiteral("custom/");
+    p.settings = folder + QStringLiteral("settings_") + tag + QStringLiteral(".dat");
+    p.crashMarker = folder + QStringLiteral("crashed_") + tag + QStringLiteral(".dat");
+    p.ranks = folder + QStringLiteral("ranks_") + tag + QStringLiteral(".dat");
+    p.poseIndex = folder + QStringLiteral("poseIndex_") + tag + QStringLiteral(".dat");
+    p.reference = folder + QStringLiteral("reference.duf");
+    return p;
+}
+
+void renameOldDataFiles(const DataFilePaths &paths)
+{
+    if (paths.folder.isEmpty())
+        return;
+    const struct { const char *oldName; const QString &tagged; } moves[] = {
+        {"settings.dat", paths.settings},
+        {"crashed.dat", paths.crashMarker},
+        {"ranks.dat", paths.ranks},
+        {"poseIndex.dat", paths.poseIndex},
+    };
+    for (const auto &m : moves) {
+        const QString old = paths.folder + QLatin1String(m.oldName);
+        if (QFile::exists(old))
+            QFile::rename(old, m.tagged);  // refuses to replace a tagged file: that one is kept
+    }
+}
+
+} // namespace tarnwick

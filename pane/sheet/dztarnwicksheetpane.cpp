@@ -1,0 +1,289 @@
+#include "pane/sheet/dztarnwicksheetpane.h"
+
+#include "finder/browse/browsematches.h"
+#include "finder/store/browsestate.h"
+#include "finder/store/finderstate.h"
+#include "finder/store/poseindex.h"
+#include "finder/store/poseranks.h"
+#include "finder/store/tarnwicksettings.h"
+#include "pane/commands.h"
+#include "pane/hover.h"
+#include "pane/panepainter.h"
+#include "pane/sheet/sheetdelegate.h"
+#include "pane/sheet/sheetmodel.h"
+#include "pane/sheet/sheetrows.h"
+#include "pane/sheet/sheetstate.h"
+#include "pane/sheet/sheetview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace tarnwick;
+
+namespace {
+
+constexpr int kFollowMs = 40;        // how often a shown sheet looks for changes
+constexpr int kLabelsPerSlice = 2048; // labels made per turn of the event loop
+
+const QColor kSheetBackground(28, 29, 33);
+const QColor kStatusColour(170, 170, 170);
+
+struct RankEntry {
+    int rank;
+    const char *text;
+};
+const RankEntry kRankEntries[] = {{kRankUnranked, "Unranked"}, {kRankFavorite, "Favorite"}, {kRankHidden, "Hidden"}};
+
+int currentPosition() { return hasCurrentPose() ? tarnwickSettings().browsePosition : -1; }
+
+} // namespace
+
+DzTarnwickSheetPane::DzTarnwickSheetPane() : DzPane(QStringLiteral("Pose Sheet"))
+{
+    m_filter = new QLineEdit(this);
+    m_filter->setPlaceholderText(QStringLiteral("Filter poses by name"));
+    m_filter->setClearButtonEnabled(true);
+    m_status = new QLabel(this);
+    QPalette statusPalette = m_status->palette();
+    statusPalette.setColor(QPalette::WindowText, kStatusColour);
+    m_status->setPalette(statusPalette);
+
+    m_model = new PoseSheetModel(this);
+    m_view = new PoseSheetView(this);
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new PoseSheetDelegate(m_view));
+    QPalette viewPalette = m_view->palette();
+    viewPalette.setColor(QPalette::Base, kSheetBackground);
+    m_view->setPalette(viewPalette);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(m_filter);
+    layout->addWidget(m_status);
+    layout->addWidget(m_view, 1);
+
+    m_followTimer = new QTimer(this);
+    m_followTimer->setInterval(kFollowMs);
+    connect(m_followTimer, &QTimer::timeout, this, &DzTarnwickSheetPane::followBrowseChanges);
+    m_labelTimer = new QTimer(this);
+    m_labelTimer->setSingleShot(true);
+    m_labelTimer->setInterval(0);
+    connect(m_labelTimer, &QTimer::timeout, this, &DzTarnwickSheetPane::fillLabels);
+    connect(m_filter, &QLineEdit::textChanged, this, &DzTarnwickSheetPane::filterEdited);
+    connect(m_view, &PoseSheetView::previewPressed, this, &DzTarnwickSheetPane::previewPressed);
+}
+
+DzTarnwickSheetPane::~DzTarnwickSheetPane() { releaseSheetCaches(); }
+
+void DzTarnwickSheetPane::followBrowseChanges()
+{
+    const quint64 generation = browseMatchesGeneration();
+    const int position = currentPosition();
+    bool intoView = false;
+    if (!m_followed || generation != m_generation) {
+        m_followed = true;
+        m_generation = generation;
+        m_candidates = browseMatches();
+        m_model->setCurrentPosition(position);
+        intoView = m_model->setRows(filterByLabel(m_candidates, m_rowsFilter));
+        m_nextLabel = 0;
+        m_labelTimer->start();
+    }
+    if (position != m_model->currentPosition()) {
+        m_model->setCurrentPosition(position);
+        intoView = true;
+    }
+    if (intoView)
+        keepCurrentInView();
+    updateStatusLine();
+}
+
+void DzTarnwickSheetPane::filterEdited(const QString &text)
+{
+    followBrowseChanges();
+    // A longer text holding the last one can only narrow the rows shown; anything else starts
+    // again from every candidate.
+    const bool narrows = text.toCaseFolded().contains(m_rowsFilter.toCaseFolded());
+    std::vector<int> rows = filterByLabel(narrows ? m_model->rows() : m_candidates, text);
+    m_rowsFilter = text;
+    if (m_model->setRows(std::move(rows)))
+        keepCurrentInView();
+    updateStatusLine();
+}
+
+void DzTarnwickSheetPane::previewPressed(int row, int button, const QPoint &global)
+{
+    const int position = m_model->positionAt(row);
+    const FinderState &f = finderState();
+    const bool inIndex = position >= 0 && position < f.indexCount && position < int(f.entries.size());
+    // With no category open a left click opens All Poses as the picker's press does, and on an
+    // index emptied since the rows were shown that press offers the scan. Without the Tarnwick
+    // pane's tables there is nothing to scan into.
+    const bool offersScan = button == 1 && browseState().currentCategory < 0 && f.indexCount == 0 && !f.entries.empty();
+    if (!inIndex && !offersScan) {
+        // The index shrank (or went with the Tarnwick pane) since the rows were shown.
+        followBrowseChanges();
+        return;
+    }
+    if (button == 1) {
+        runBrowseTo(position);
+        repaintPane();
+        followBrowseChanges();
+    } else if (button == 2) {
+        openRankMenu(position, global);
+    }
+}
+
+void DzTarnwickSheetPane::openRankMenu(int position, const QPoint &global)
+{
+    if (m_rankMenu)
+        m_rankMenu->hide();
+    const PoseIndexEntry entry = finderState().entries[size_t(position)];
+    const bool custom = isCustomPose(position);
+    const int rank = rankOf(position);
+    auto *menu = new QMenu(this);
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    for (const RankEntry &r : kRankEntries) {
+        QAction *action = menu->addAction(QLatin1String(r.text));
+        action->setCheckable(true);
+        action->setChecked(!custom && rank == r.rank);
+        action->setEnabled(!custom);
+        const int chosen = r.rank;
+        connect(action, &QAction::triggered, this, [this, position, entry, chosen] {
+            // The index may have changed while the menu was open: rank only the pose it was
+            // opened on.
+            const FinderState &f = finderState();
+            if (position >= f.indexCount || f.entries[size_t(position)].path != entry.path
+                || f.entries[size_t(position)].key != entry.key)
+                return;
+            if (runRankPose(position, chosen)) {
+                repaintPane();
+                followBrowseChanges();
+            }
+        });
+    }
+    m_rankMenu = menu;
+    menu->popup(global);
+}
+
+bool DzTarnwickSheetPane::chooseMenuItem(const QString &text)
+{
+    if (!m_rankMenu)
+        return false;
+    for (QAction *action : m_rankMenu->actions()) {
+        if (action->isEnabled() && action->text() == text) {
+            m_rankMenu->hide();
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+void DzTarnwickSheetPane::keepCurrentInView()
+{
+    const int row = m_model->currentRow();
+    if (row >= 0)
+        m_view->scrollTo(m_model->index(row), QAbstractItemView::EnsureVisible);
+    else
+        m_view->scrollToTop();
+}
+
+void DzTarnwickSheetPane::updateStatusLine()
+{
+    const int shown = m_model->rowCount();
+    const int candidates = int(m_candidates.size());
+    QString text;
+    if (finderState().indexCount == 0)
+        text = QStringLiteral("No poses indexed yet");
+    else if (browseState().currentCategory < 0)
+        text = QStringLiteral("%1 of %2 indexed poses (a click opens All Poses at it)").arg(shown).arg(candidates);
+    else if (m_rowsFilter.isEmpty())
+        text = QStringLiteral("%1 poses offered").arg(shown);
+    else
+        text = QStringLiteral("%1 of %2 poses offered").arg(shown).arg(candidates);
+    if (m_status->text() != text)
+        m_status->setText(text);
+}
+
+void DzTarnwickSheetPane::fillLabels()
+{
+    m_nextLabel = makeSheetLabels(m_nextLabel, kLabelsPerSlice);
+    if (m_nextLabel < finderState().indexCount && isVisible())
+        m_labelTimer->start();
+}
+
+QVariantMap DzTarnwickSheetPane::scriptInfo()
+{
+    followBrowseChanges();
+    QStringList labels;
+    labels.reserve(m_model->rowCount());
+    for (int position : m_model->rows())
+        labels << sheetLabel(position);
+    QStringList menu;
+    if (m_rankMenu) {
+        for (const QAction *action : m_rankMenu->actions())
+            menu << action->text();
+    }
+    QVariantMap info;
+    info.insert(QStringLiteral("count"), m_model->rowCount());
+    info.insert(QStringLiteral("filter"), m_filter->text());
+    info.insert(QStringLiteral("current"), m_model->currentRow());
+    info.insert(QStringLiteral("position"), m_model->currentPosition());
+    info.insert(QStringLiteral("firstVisible"), m_view->firstVisibleRow());
+    info.insert(QStringLiteral("columns"), m_view->columns());
+    info.insert(QStringLiteral("labels"), labels);
+    info.insert(QStringLiteral("menu"), menu);
+    info.insert(QStringLiteral("status"), m_status->text());
+    return info;
+}
+
+void DzTarnwickSheetPane::setFilter(const QString &text)
+{
+    m_filter->setText(text);
+}
+
+bool DzTarnwickSheetPane::clickItem(int row, int button)
+{
+    followBrowseChanges();
+    if (row < 0 || row >= m_model->rowCount() || button < 1 || button > 3)
+        return false;
+    const QRect cell = m_view->visualRect(m_model->index(row));
+    previewPressed(row, button, m_view->viewport()->mapToGlobal(cell.center()));
+    return true;
+}
+
+QVariantList DzTarnwickSheetPane::itemRect(int row)
+{
+    followBrowseChanges();
+    if (row < 0 || row >= m_model->rowCount())
+        return QVariantList();
+    const QRect cell = m_view->visualRect(m_model->index(row));
+    const QPoint topLeft = m_view->viewport()->mapTo(this, cell.topLeft());
+    return QVariantList{topLeft.x(), topLeft.y(), cell.width(), cell.height()};
+}
+
+void DzTarnwickSheetPane::restoreSettings(const QVariantMap &) {}
+void DzTarnwickSheetPane::saveSettings(QVariantMap &) const {}
+void DzTarnwickSheetPane::buildOptionsMenu(QMenu *) const {}
+int DzTarnwickSheetPane::getPreferredWidth() const { return 0; }
+void DzTarnwickSheetPane::refresh() { followBrowseChanges(); }
+
+void DzTarnwickSheetPane::showEvent(QShowEvent *event)
+{
+    DzPane::showEvent(event);
+    followBrowseChanges();
+    m_followTimer->start();
+    if (m_nextLabel < finderState().indexCount)
+        m_labelTimer->start();
+}
+
+void DzTarnwickSheetPane::hideEvent(QHideEvent *event)
+{
+    m_followTimer->stop();
+    DzPane::hideEvent(event);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The pose sheet's module state, all in one place: the labels of the indexed poses, made once
+// per path and kind, and the previews painted so far. Both are caches: whatever they hold can be
+// made again from the pose index, so they may be dropped at any time.
+
+#include <QCache>
+#include <QPixmap>
+#include <QString>
+
+#include <vector>
+
+namespace tarnwick {
+
+// Previews kept, counted in device pixels: some 600 cards of 116 x 116 (32 MB), a dozen pages of
+// a large sheet.
+constexpr int kPreviewCacheCost = 8 * 1024 * 1024;
+
+struct SheetLabel {
+    QString path;    // the entry's path when the label was made
+    qint32 kind = 0; // and its kind
+    QString label;   // poseLabel(path, kind)
+    QString folded;  // label, case-folded, for the name filter
+    bool made = false;
+};
+
+struct SheetState {
+    std::vector<SheetLabel> labels;                       // by index position
+    QCache<quint64, QPixmap> previews{kPreviewCacheCost}; // by what the picture shows
+    QPixmap blankCard;                                    // the empty card of the last size asked
+};
+
+// The one sheet state of the plug-in.
+SheetState &sheetState();
+
+// The label the browse page draws for index position (finder/browse/poselabel.h), made when the entry's
+// path or kind differs from the one it was last made from; empty outside the index.
+const QString &sheetLabel(int position);
+// sheetLabel case-folded; empty outside the index.
+const QString &sheetFoldedLabel(int position);
+// Makes the labels of positions from first on, at most n of them, stopping at the end of the
+// index; returns the position after the last one made.
+int makeSheetLabels(int first, int n);
+
+// The preview card of index position with rank (sheetpreview.h) at size logical pixels on a
+// device of pixel ratio dpr, from the cache or painted now and kept. Cards that show the same
+// signature, kind, rank and size are one picture. A null pixmap outside the index or for an
+// empty size.
+QPixmap sheetPreview(int position, int rank, const QSize &size, qreal dpr);
+
+// Drops every label and preview.
+void releaseSheetCaches();
+
+} // namespace tarnwick

@@ -1,0 +1,76 @@
+#include "pane/sheet/sheetview.h"
+
+#include "pane/dispatch.h"
+#include "pane/sheet/sheetdelegate.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace tarnwick {
+
+PoseSheetView::PoseSheetView(QWidget *parent) : QListView(parent)
+{
+    setViewMode(QListView::ListMode);
+    setMovement(QListView::Static);
+    setFlow(QListView::LeftToRight);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    setGridSize(QSize(kSheetCellWidth, kSheetCellHeight));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false);
+    setMouseTracking(true);
+    verticalScrollBar()->setSingleStep(kSheetCellHeight / 3);
+}
+
+int PoseSheetView::columns() const
+{
+    const int n = model() ? model()->rowCount() : 0;
+    if (n == 0)
+        return qMax(1, viewport()->width() / kSheetCellWidth);
+    const int top = visualRect(model()->index(0, 0)).top();
+    int k = 1;
+    while (k < n && visualRect(model()->index(k, 0)).top() == top)
+        ++k;
+    // Rows that all fit on the first line do not fill it: the line holds as many as fit.
+    return k < n ? k : qMax(k, viewport()->width() / kSheetCellWidth);
+}
+
+int PoseSheetView::firstVisibleRow() const
+{
+    const int n = model() ? model()->rowCount() : 0;
+    if (n == 0)
+        return -1;
+    // Lines go down in row order: the first line whose bottom lies inside the view.
+    const int perLine = columns();
+    int low = 0, high = (n - 1) / perLine;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (visualRect(model()->index(mid * perLine, 0)).bottom() < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low * perLine;
+}
+
+void PoseSheetView::mousePressEvent(QMouseEvent *event)
+{
+    const int button = buttonCode(event->button());
+    const QModelIndex at = indexAt(event->pos());
+    event->accept();
+    if (at.isValid() && button != 0)
+        emit previewPressed(at.row(), button, event->globalPos());
+}
+
+void PoseSheetView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Users double-click pictures out of habit: the first press applied the pose, the second
+    // would only apply it again as a second undo step.
+    event->accept();
+}
+
+} // namespace tarnwick

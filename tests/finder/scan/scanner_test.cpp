@@ -1,0 +1,385 @@
+// The pose library scanner on small content folders written with the plug-in's own preset
+// writer: what is indexed and what is dropped, the files and messages of a completed or cancelled
+// scan, and what happens to the figure and the undo stack.
+
+#include "finder/scan/posescanner.h"
+
+#include "common/scenestate.h"
+#include "finder/geometry/posesignature.h"
+#include "finder/scan/poseidentify.h"
+#include "finder/store/poseindex.h"
+#include "finder/store/poseranks.h"
+#include "finder/store/tarnwicksettings.h"
+#include "presets/presetapplier.h"
+#include "scannerfixture.h"
+
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+
+using namespace tarnwick;
+
+namespace {
+
+const QString kSuccess = QStringLiteral("warning|Info|Success! Indexed pose files: %1");
+const QString kAborted = QStringLiteral("warning|Info|Scanning aborted");
+
+const PoseIndexEntry &entryAt(int i) { return finderState().entries[std::size_t(i)]; }
+
+TEST_F(ScannerTest, WithoutContentDirectoriesNothingHappens)
+{
+    finderState().indexCount = 1;
+    EXPECT_EQ(scanPoseLibrary(), ScanOutcome::NotRun);
+    EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
+    EXPECT_TRUE(DzProgress::log().isEmpty());
+    EXPECT_EQ(finderState().indexCount, 1);
+}
+
+TEST_F(ScannerTest, WithoutAFigureTheIndexIsUntouched)
+{
+    writePose(contentDir(QStringLiteral("lib")) + QStringLiteral("/Sit.duf"), kSit);
+    finderState().indexCount = 1;
+    dzScene->setPrimarySelection(nullptr);
+    EXPECT_EQ(scanPoseLibrary(), ScanOutcome::NotRun);
+    EXPECT_EQ(lastDialogLine(), QStringLiteral("warning|Error|Please select a Genesis 8 figure first."));
+    EXPECT_TRUE(DzProgress::log().isEmpty());
+    EXPECT_EQ(finderState().indexCount, 1);
+}
+
+// Of the twenty presets one of the two copies of "Stand 01 Relaxed" and one of the mirror images
+// "Point Left" and "Point Right" are kept; so are the rest, a few alike standing poses aside. The male figure has no breast controls, so its poses
+// read as male poses.
+TEST_F(ScannerTest, BundledSamplesKeepOneOfEachGroup)
+{
+    m_app->getContentMgr()->addContentDirectory(QStringLiteral(TARNWICK_SOURCE_DIR "/samples/content"));
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    const int n = finderState().indexCount;
+    EXPECT_GE(n, 14);
+    EXPECT_LE(n, 18);
+    EXPECT_EQ(lastDialogLine(), kSuccess.arg(n));
+    const QStringList paths = indexedPaths();
+    EXPECT_LE(paths.filter(QStringLiteral("/Stand 01 Relaxed.duf")).size(), 1);
+    EXPECT_EQ(paths.filter(QStringLiteral("/Point ")).size(), 1);
+    EXPECT_EQ(paths.filter(QStringLiteral("/Lie ")).size(), 8);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_TRUE(entryAt(i).signatureValid) << qPrintable(entryAt(i).path);
+        EXPECT_NE(entryAt(i).key, 0);
+        const bool male = entryAt(i).path.contains(QStringLiteral("/Genesis 8 Male/"));
+        EXPECT_EQ(entryAt(i).kind, male ? kMalePoseKind : kFemalePoseKind) << qPrintable(entryAt(i).path);
+    }
+}
+
+TEST_F(ScannerTest, DuplicateInALaterDirectoryIsDropped)
+{
+    const QString first = contentDir(QStringLiteral("a")) + QStringLiteral("/Sit.duf");
+    const QString copy = contentDir(QStringLiteral("b")) + QStringLiteral("/Copies/Sit.duf");
+    writePose(first, kSit, true);
+    writeFile(copy, fileBytes(first));
+    writePose(m_temp.path() + QStringLiteral("/b/Arms Up.duf"), kArmsUp);
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(indexedPaths().size(), 2);
+    EXPECT_TRUE(indexedPaths().contains(first));
+    EXPECT_FALSE(indexedPaths().contains(copy));
+}
+
+TEST_F(ScannerTest, MirrorImageIsDroppedWhateverItsSex)
+{
+    const QString left = contentDir(QStringLiteral("a")) + QStringLiteral("/Point Left.duf");
+    writePose(left, kPointLeft);
+    // The twin comes from the male figure and a male folder.
+    dzScene->removeNode(m_figure);
+    addFigure("Genesis8Male");
+    const QString right = contentDir(QStringLiteral("b")) + QStringLiteral("/G8M/Point Right.duf");
+    writePose(right, mirrored(kPointLeft));
+    // Without the breast controls (which the stand-in's male figure has) the twin reads as male.
+    writeFile(right, fileBytes(right).replace("Breast", "Chest"));
+    ASSERT_EQ(poseCodeOf(fileBytes(right), right), kMalePoseKind);
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(indexedPaths(), QStringList{left});
+}
+
+TEST_F(ScannerTest, NearlyIdenticalPoseOfTheSameSexIsDropped)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    Pose almost = kSit;
+    almost[0].x += 2;
+    writePose(dir + QStringLiteral("/Sit.duf"), kSit);
+    writePose(contentDir(QStringLiteral("more")) + QStringLiteral("/Sit Again.duf"), almost);
+    writePose(m_temp.path() + QStringLiteral("/more/Arms Up.duf"), kArmsUp);
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(indexedPaths().size(), 2);
+    EXPECT_TRUE(indexedPaths().contains(dir + QStringLiteral("/Sit.duf")));
+}
+
+// One file placed in a folder; whether the scan keeps it.
+struct PlacementCase {
+    const char *name;
+    const char *file;
+    bool kept;
+};
+
+class ScannerPlacement : public ScannerTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(ScannerPlacement, MakerFolderDropsMirrorAndNoExpressionFiles)
+{
+    const QString root = contentDir(QStringLiteral("lib"));
+    const QString path = root + QLatin1Char('/') + QString::fromLatin1(GetParam().file);
+    writePose(path, kSit);
+    writePose(root + QStringLiteral("/Other/Arms Up.duf"), kArmsUp);
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(indexedPaths().contains(path), GetParam().kept);
+    EXPECT_EQ(finderState().indexCount, GetParam().kept ? 2 : 1);
+}
+
+const PlacementCase kPlacements[] = {
+    {"NoExpressionInMakerFolder", "data/KWEN/poses/001/Sit NoExpression.duf", false},
+    {"MirrorInMakerFolder", "data/KWEN/poses/001/mirror/Sit.duf", false},
+    {"NoExpressionElsewhere", "Poses/Sit NoExpression.duf", true},
+    {"MirrorElsewhere", "Poses/Mirror/Sit.duf", true},
+    {"PlainInMakerFolder", "data/KWEN/poses/001/Sit.duf", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScannerPlacement, ::testing::ValuesIn(kPlacements),
+                         [](const ::testing::TestParamInfo<PlacementCase> &info) { return std::string(info.param.name); });
+
+// A preset text changed by hand; whether the scan indexes it and as what.
+struct TextCase {
+    const char *name;
+    const char *from, *to;  // every occurrence replaced, case-insensitively
+    const char *file;
+    int kind;               // 0: not indexed
+};
+
+class ScannerText : public ScannerTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(ScannerText, IdentifiesOrSkips)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    const QString path = dir + QLatin1Char('/') + QString::fromLatin1(GetParam().file);
+    writePose(dir + QStringLiteral("/Plain.duf"), kSit);
+    QString text = QString::fromUtf8(fileBytes(dir + QStringLiteral("/Plain.duf")));
+    QFile::remove(dir + QStringLiteral("/Plain.duf"));
+    if (*GetParam().from)
+        text.replace(QLatin1String(GetParam().from), QLatin1String(GetParam().to), Qt::CaseInsensitive);
+    writeFile(path, text.toUtf8());
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    if (GetParam().kind == 0) {
+        EXPECT_EQ(finderState().indexCount, 0);
+        return;
+    }
+    ASSERT_EQ(finderState().indexCount, 1);
+    EXPECT_EQ(entryAt(0).kind, GetParam().kind);
+}
+
+const TextCase kTexts[] = {
+    {"Unchanged", "", "", "Sit.duf", kFemalePoseKind},
+    {"NoSexHintIsFemale", "breast", "chest", "Sit.duf", kFemalePoseKind},
+    {"MaleFolder", "breast", "chest", "Male/Sit.duf", kMalePoseKind},
+    {"FemaleBeatsMale", "breast", "chest", "Female Poses/Sit.duf", kFemalePoseKind},
+    {"RheelIsNotGenesis8", "lShin", "rHeel", "Sit.duf", 0},
+    {"Abdomen2IsNotGenesis8", "abdomenLower", "abdomen2", "Sit.duf", 0},
+    {"NoBigToeIsNotFullBody", "bigtoe", "toe", "Sit.duf", 0},
+    {"NotAPosePreset", "preset_pose", "preset_shape", "Sit.duf", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScannerText, ::testing::ValuesIn(kTexts),
+                         [](const ::testing::TestParamInfo<TextCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ScannerTest, UnreadableAndEmptyFilesAreSkipped)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    contentDir(QStringLiteral("missing"));
+    QDir(m_temp.path() + QStringLiteral("/missing")).removeRecursively();
+    writeFile(dir + QStringLiteral("/Empty.duf"), QByteArray());
+    writeFile(dir + QStringLiteral("/Garbage.duf"), QByteArray("\x1f\x8b\x08garbage", 10));
+    writePose(dir + QStringLiteral("/Sit.duf"), kSit);
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(indexedPaths(), QStringList{dir + QStringLiteral("/Sit.duf")});
+}
+
+// Nothing but regular files is read: a FIFO would block the read for ever and a device would read
+// without end, directly or through a link.
+TEST_F(ScannerTest, FifosAndDevicesInTheLibraryAreSkippedAndTheScanEnds)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    writePose(dir + QStringLiteral("/Sit.duf"), kSit);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir + QStringLiteral("/Fifo.duf")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(dir + QStringLiteral("/Fifo.duf"), dir + QStringLiteral("/Linked Fifo.duf")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir + QStringLiteral("/Zero.duf")));
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(indexedPaths(), QStringList{dir + QStringLiteral("/Sit.duf")});
+    // Applying one of them by path gives nothing and does not wait either.
+    EXPECT_FALSE(applyPosePreset(dir + QStringLiteral("/Linked Fifo.duf"), false));
+    EXPECT_FALSE(applyPosePreset(dir + QStringLiteral("/Zero.duf"), false));
+}
+
+TEST_F(ScannerTest, CompletedScanWritesTheIndexAndPrunesRanks)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    writePose(dir + QStringLiteral("/Sit.duf"), kSit);
+    writePose(dir + QStringLiteral("/Arms Up.duf"), kArmsUp);
+    writeFile(m_dataFolder + QStringLiteral("reference.duf"), "old reference");
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), poseIndexBytes());
+    EXPECT_FALSE(QFile::exists(m_dataFolder + QStringLiteral("reference.duf")));
+    const int sit = indexedPaths().indexOf(dir + QStringLiteral("/Sit.duf"));
+    ASSERT_GE(sit, 0);
+    const qint32 kept = entryAt(sit).key;
+
+    // A rank on a pose that has gone since is dropped and the file written again.
+    QFile::remove(dir + QStringLiteral("/Arms Up.duf"));
+    setRankOfKey(kept, kRankFavorite);
+    setRankOfKey(kept ^ 0x5a5a, kRankHidden);
+    writeFile(finderPaths().ranksFile, "stale");
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    ASSERT_EQ(finderState().rankCount, 1);
+    EXPECT_EQ(finderState().ranks[0], (RankRow{kept, kRankFavorite}));
+    EXPECT_EQ(fileBytes(finderPaths().ranksFile), ranksBytes());
+
+    // Nothing dropped: the ranks file is left alone.
+    writeFile(finderPaths().ranksFile, "untouched");
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(fileBytes(finderPaths().ranksFile), QByteArray("untouched"));
+}
+
+// The posing for the measurements leaves nothing to undo; the scan as a whole is one step, whose
+// undo gives the user's pose back exactly.
+TEST_F(ScannerTest, FigureEndsResetInOneUndoStep)
+{
+    writePose(contentDir(QStringLiteral("lib")) + QStringLiteral("/Sit.duf"), kSit);
+    pose(kArmsUp);
+    m_figure->setWSPos(0, DzVec3(30, 0, 12));
+    m_figure->getYRotControl()->setValue(0, 70);
+    const float arm = channel("lShldrBend", 2);
+    ASSERT_NE(arm, 0.0f);
+    const QStringList before = sceneStateOf(m_figure);
+    tarnwickSettings().browsePosition = 5;
+    const int steps = dzUndoStack->getNumSteps();
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(channel("lShldrBend", 2), 0.0f);
+    EXPECT_EQ(channel("lThighBend", 0), 0.0f);
+    ASSERT_EQ(dzUndoStack->getNumSteps(), steps + 1);
+    EXPECT_EQ(dzUndoStack->getStepName(steps), QStringLiteral("tarnwick_stack"));
+    EXPECT_FALSE(dzUndoStack->isLocked());
+    EXPECT_FALSE(dzUndoStack->isRecording());
+    const QStringList after = sceneStateOf(m_figure);
+    ASSERT_TRUE(dzUndoStack->undo());
+    EXPECT_EQ(channel("lShldrBend", 2), arm);
+    EXPECT_TRUE(sameState(before, sceneStateOf(m_figure)));
+    ASSERT_TRUE(dzUndoStack->redo());
+    EXPECT_TRUE(sameState(after, sceneStateOf(m_figure)));
+    EXPECT_EQ(channel("lShldrBend", 2), 0.0f);
+    EXPECT_EQ(tarnwickSettings().browsePosition, 0);
+    const QList<DzProgress::Record> runs = DzProgress::log();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(runs[0].finished);
+    EXPECT_TRUE(runs[0].cancellable);
+}
+
+TEST_F(ScannerTest, SignatureIsTakenFromThePosedFigure)
+{
+    writePose(contentDir(QStringLiteral("lib")) + QStringLiteral("/Point.duf"), kPointLeft);
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    ASSERT_EQ(finderState().indexCount, 1);
+    pose(kPointLeft);
+    const auto expected = poseSignature(m_figure, 0);
+    for (int s = 0; s < kSignatureSlots; ++s)
+        EXPECT_GT(poseSimilarity(entryAt(0).signature[std::size_t(s)], expected[std::size_t(s)], 0.01f), 0.9f) << s;
+}
+
+// Cancels the scan after every possible number of progress updates in turn: each one ends as
+// "Scanning aborted" with an empty index, the files as they were and the figure reset.
+TEST_F(ScannerTest, CancellingAtAnyPointLeavesTheFilesAndEmptiesTheIndex)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    Pose almost = kSit;
+    almost[0].x += 2;
+    writePose(dir + QStringLiteral("/Sit.duf"), kSit);
+    writePose(dir + QStringLiteral("/Sit Again.duf"), almost);
+    writePose(dir + QStringLiteral("/Arms Up.duf"), kArmsUp);
+    writeFile(finderPaths().poseIndexFile, "previous index");
+    writeFile(finderPaths().ranksFile, "previous ranks");
+    setRankOfKey(12345, kRankFavorite);
+
+    QStringList phasesCancelled;
+    for (int n = 1; n < 200; ++n) {
+        pose(kArmsUp);
+        DzDialogAnswers::clearLog();
+        DzProgress::clearLog();
+        DzProgress::cancelAfter(n);
+        const ScanOutcome outcome = scanPoseLibrary();
+        if (outcome == ScanOutcome::Completed)
+            break;
+        ASSERT_EQ(outcome, ScanOutcome::Cancelled) << n;
+        EXPECT_EQ(lastDialogLine(), kAborted) << n;
+        EXPECT_EQ(finderState().indexCount, 0) << n;
+        EXPECT_EQ(finderState().rankCount, 1) << n;
+        EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), QByteArray("previous index")) << n;
+        EXPECT_EQ(fileBytes(finderPaths().ranksFile), QByteArray("previous ranks")) << n;
+        EXPECT_EQ(channel("lShldrBend", 2), 0.0f) << n;
+        EXPECT_FALSE(dzUndoStack->isLocked()) << n;
+        phasesCancelled << DzProgress::log().value(0).info.section(QStringLiteral("..."), 0, 0);
+    }
+    EXPECT_EQ(lastDialogLine(), kSuccess.arg(2));
+    phasesCancelled.removeDuplicates();
+    for (const char *phase : {"Scanning pose files", "Identifying pose files", "Optimizing pose index (1)",
+                              "Optimizing pose index (2)", "Ignoring duplicate poses", "Indexing poses",
+                              "Skipping mirrored poses", "Skipping similar poses", "Cleaning up"})
+        EXPECT_TRUE(phasesCancelled.contains(QLatin1String(phase))) << phase << " in " << qPrintable(phasesCancelled.join(", "));
+}
+
+// The dialog is brought up to date by the clock, not by the file: with a clock that does not move
+// the whole scan updates it once (after the start's step), and the result is the same.
+TEST_F(ScannerTest, ProgressFollowsTheClockNotTheFiles)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    for (int p = 0; p < 12; ++p) {
+        Pose pose = kSit;
+        pose[0].x += float(p * 10);
+        writePose(dir + QStringLiteral("/Sit %1.duf").arg(p), pose);
+    }
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    const int everyReport = DzProgress::log().value(0).updates;
+    const QByteArray index = poseIndexBytes();
+
+    setScanProgressPace([] { return qint64(7); }, 250);
+    DzProgress::clearLog();
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(DzProgress::log().value(0).updates, 2);
+    EXPECT_GT(everyReport, 12 * 4);
+    EXPECT_EQ(poseIndexBytes(), index);
+}
+
+TEST_F(ScannerTest, IndexPoseFileMeasuresTheFigureAsItStands)
+{
+    const QString path = m_temp.path() + QStringLiteral("/custom/Mine.duf");
+    writePose(path, kSit);
+    pose(kArmsUp);  // the signature follows the figure, not the file
+    finderState().indexCount = 3;
+    indexPoseFile(2, path, m_figure);
+    EXPECT_EQ(finderState().indexCount, 3);
+    const PoseIndexEntry &e = entryAt(2);
+    EXPECT_EQ(e.path, path);
+    EXPECT_EQ(e.kind, kFemalePoseKind);
+    EXPECT_NE(e.key, 0);
+    EXPECT_TRUE(e.signatureValid);
+    EXPECT_EQ(e.signature, poseSignature(m_figure, 0));
+    indexPoseFile(-1, path, m_figure);  // ignored
+    indexPoseFile(kMaxIndexEntries, path, m_figure);
+}
+
+TEST_F(ScannerTest, NormalizeFigureRootKeepsTheHipInTheWorld)
+{
+    DzBone *hip = m_figure->findBone(QStringLiteral("hip"));
+    m_figure->setWSRot(0, DzQuat(DzVec3(0, 1, 0), 0.7));
+    hip->getXRotControl()->setValue(0, 30);
+    const DzQuat hipBefore = hip->getWSRot(0);
+    normalizeFigureRoot(m_figure, hip, 0);
+    EXPECT_GT(std::fabs(m_figure->getWSRot(0).dot(DzQuat())), 1 - 1e-9);
+    const DzQuat hipAfter = hip->getWSRot(0);
+    EXPECT_GT(std::fabs(hipAfter.dot(hipBefore)), 1 - 1e-9);
+    normalizeFigureRoot(nullptr, hip, 0);
+    normalizeFigureRoot(m_figure, nullptr, 0);
+}
+
+} // namespace
