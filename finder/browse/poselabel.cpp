@@ -1,14 +1,14 @@
 #include "finder/browse/poselabel.h"
 
+#include "finder/store/finderstate.h"
+
 #include <QStringList>
 
 namespace tarnwick {
 
 namespace {
 
-const QString kMakerPoseFolder = QStringLiteral("data/KWEN/poses");
-constexpr int kFemaleKind = 8;
-constexpr int kMaleKind = 264;
+const QLatin1String kMakerFolder(kMakerPoseFolder);
 
 // The maker's pose products by three-digit number: "KWEN/" + product folder + "/" + the file
 // prefix of its poses + one blank.
@@ -67,7 +67,7 @@ QString makerLabel(const QString &path)
 bool isMakerPose(const QString &path, int &variant)
 {
     variant = 0;
-    if (!path.contains(kMakerPoseFolder, Qt::CaseInsensitive))
+    if (!path.contains(kMakerFolder, Qt::CaseInsensitive))
         return false;
     if (path.contains(QLatin1String("0.duf"), Qt::CaseInsensitive))
         variant = 1;
@@ -108,9 +108,9 @@ QString nativeProductPath(const QString &path)
 {
     if (!isMakerPose(path))
         return path;
-    const int at = path.lastIndexOf(kMakerPoseFolder, -1, Qt::CaseInsensitive);
+    const int at = path.lastIndexOf(kMakerFolder, -1, Qt::CaseInsensitive);
     const QString root = path.left(at);
-    const QString number = path.mid(at + kMakerPoseFolder.size() + 1, 3);
+    const QString number = path.mid(at + kMakerFolder.size() + 1, 3);
     const QString name = poseFileName(path, false);
     const QString prefix = name.left(3);
     const QString figure = name.mid(3, 1) == QLatin1String("F") ? QStringLiteral("Genesis 8 Female")
@@ -121,9 +121,9 @@ QString nativeProductPath(const QString &path)
 
 QString productLabel(const QString &path, int kind)
 {
-    if (kind != kFemaleKind && kind != kMaleKind)
+    if (kind != kFemalePoseKind && kind != kMalePoseKind)
         return QString();
-    const bool female = kind == kFemaleKind;
+    const bool female = kind == kFemalePoseKind;
     int variant = 0;
     if (isMakerPose(path, variant) && variant == 1)
         return female ? QStringLiteral("This is a pose PAIR product (F+M)")

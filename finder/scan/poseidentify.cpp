@@ -11,8 +11,6 @@
 
 namespace tarnwick {
 
-const char kMakerPoseFolder[] = "data/KWEN/poses";
-
 namespace {
 
 constexpr int kMaleValue = 256;

@@ -10,9 +10,6 @@
 
 namespace tarnwick {
 
-// The folder of the maker's own pose products; its file names carry a sex hint.
-extern const char kMakerPoseFolder[];
-
 // The figure code of a preset text (up to its first NUL) found at path: the sex value (0 female,
 // 256 male) plus the generation (2 for "abdomen2", else 3 for "rheel", else 8), or 0 for a text
 // that is not a full-body pose (lacks "bigtoe", "pinky" or "head"). Female wins over male; no hint

@@ -24,6 +24,9 @@ constexpr int kSignatureSlots = 10;
 // Genesis 8 full-body pose).
 constexpr int kFemalePoseKind = 8;
 constexpr int kMalePoseKind = 264;
+// The maker's own pose products live under this folder of a content directory (matched in any
+// letter case); their file names carry the product number, the kind and the pose-pair variant.
+constexpr char kMakerPoseFolder[] = "data/KWEN/poses";
 
 // One indexed pose preset.
 struct PoseIndexEntry {
