@@ -10,9 +10,18 @@ QString pluginDataFolder(const QString &hostDataFolder)
         return QString();
     QString base = hostDataFolder;
     const QString data = QStringLiteral("/data");
-    const int at = base.lastIndexOf(data, -1, Qt::CaseSensitive);
-    if (at >= 0)
-        base.truncate(at + data.size());
+    // Only a folder named "data" counts: "/datastore" or "/data base" are other folders, and
+    // cutting there would put the plug-in's files outside the folder the host gave it.
+    for (int at = base.lastIndexOf(data, -1, Qt::CaseSensitive); at >= 0;
+         at = at > 0 ? base.lastIndexOf(data, at - 1, Qt::CaseSensitive) : -1) {
+        const int end = at + data.size();
+        if (end == base.size() || base.at(end) == QLatin1Char('/')) {
+            base.truncate(end);
+            break;
+        }
+    }
+    if (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
     return base + QStringLiteral("/KWEN/Tarnwick/");
 }
 
@@ -39,6 +48,7 @@ DataFilePaths dataFilePaths(const QString &folder, const QString &tag)
     p.customFolder = folder + QStringLiteral("custom/");
     p.settings = folder + QStringLiteral("settings_") + tag + QStringLiteral(".dat");
     p.crashMarker = folder + QStringLiteral("crashed_") + tag + QStringLiteral(".dat");
+    p.instanceLock = folder + QStringLiteral("crashed_") + tag + QStringLiteral(".lock");
     p.ranks = folder + QStringLiteral("ranks_") + tag + QStringLiteral(".dat");
     p.poseIndex = folder + QStringLiteral("poseIndex_") + tag + QStringLiteral(".dat");
     p.reference = folder + QStringLiteral("reference.duf");

@@ -7,8 +7,9 @@
 namespace tarnwick {
 
 // The plug-in data folder for the host's data folder: the host path cut right after its last
-// "/data" (case-sensitive; the whole path when it has none) + "/KWEN/Tarnwick/". An empty host
-// path gives an empty folder, so that nothing is written at the file system's root.
+// whole component "data" (case-sensitive; "/datastore" or "/Mes data" do not count; the whole
+// path, without a trailing "/", when it has none) + "/KWEN/Tarnwick/", so always inside the host's
+// folder. An empty host path gives an empty folder, so that nothing is written at the root.
 QString pluginDataFolder(const QString &hostDataFolder);
 
 // The instance tag for the host's temporary folder: the djb2 hash (32 bits, bytes taken as signed)
@@ -22,6 +23,7 @@ struct DataFilePaths {
     QString customFolder;  // folder + "custom/": the custom pose library
     QString settings;      // "settings_<tag>.dat"
     QString crashMarker;   // "crashed_<tag>.dat"
+    QString instanceLock;  // "crashed_<tag>.lock": held by every live instance (finder/store/instancelock.h)
     QString ranks;         // "ranks_<tag>.dat"
     QString poseIndex;     // "poseIndex_<tag>.dat"
     QString reference;     // "reference.duf" (never tagged)

@@ -14,14 +14,21 @@ using namespace tarnwick;
 
 namespace {
 
-TEST(PluginDataFolder, CutAfterTheLastData)
+TEST(PluginDataFolder, CutAfterTheLastFolderNamedData)
 {
     const struct { const char *host, *folder; } cases[] = {
         {"/home/u/Studio/data", "/home/u/Studio/data/KWEN/Tarnwick/"},
         {"/home/u/data/Studio/data/cache", "/home/u/data/Studio/data/KWEN/Tarnwick/"},
         {"C:/Users/u/AppData/Roaming/DAZ 3D/Studio4", "C:/Users/u/AppData/Roaming/DAZ 3D/Studio4/KWEN/Tarnwick/"},
         {"/srv/Data", "/srv/Data/KWEN/Tarnwick/"},  // case-sensitive: no "/data" here
-        {"/srv/database", "/srv/data/KWEN/Tarnwick/"},
+        // A folder's name that only begins or ends with "data" is no cut: the files stay inside.
+        {"/srv/database", "/srv/database/KWEN/Tarnwick/"},
+        {"/home/u/datastore/Mes Donn\xc3\xa9es", "/home/u/datastore/Mes Donn\xc3\xa9es/KWEN/Tarnwick/"},
+        {"/home/u/data/datastore/x", "/home/u/data/KWEN/Tarnwick/"},
+        {"/home/u/data/my data/x", "/home/u/data/KWEN/Tarnwick/"},
+        {"/home/u/data/", "/home/u/data/KWEN/Tarnwick/"},
+        {"/home/u/Studio/", "/home/u/Studio/KWEN/Tarnwick/"},
+        {"/data", "/data/KWEN/Tarnwick/"},
         {"", ""},
     };
     for (const auto &c : cases)
