@@ -123,7 +123,8 @@ private:
 
 } // namespace
 
-bool writeFileSafely(const QString &path, const std::function<bool(QIODevice &)> &write, SafeWriteRule rule)
+bool writeFileSafely(const QString &path, const std::function<bool(QIODevice &)> &write, SafeWriteRule rule,
+                     SafeWriteSync sync)
 {
     if (path.isEmpty())
         return refuse(path, QStringLiteral("no file name"));
@@ -145,7 +146,7 @@ bool writeFileSafely(const QString &path, const std::function<bool(QIODevice &)>
     // The buffered bytes reach the file only now; a full disk shows at the flush or the sync.
     if (!temporary.flush())
         return refuse(path, QStringLiteral("the data could not be written in full (%1)").arg(systemError()));
-    if (::fsync(temporary.handle()) != 0 || !old.carryOver(temporary.handle()))
+    if ((sync == SafeWriteSync::ToDisk && ::fsync(temporary.handle()) != 0) || !old.carryOver(temporary.handle()))
         return refuse(path, systemError());
     if (!old.unchangedAt(native, why))
         return refuse(path, why);
@@ -156,10 +157,10 @@ bool writeFileSafely(const QString &path, const std::function<bool(QIODevice &)>
     return true;
 }
 
-bool writeFileSafely(const QString &path, const QByteArray &bytes, SafeWriteRule rule)
+bool writeFileSafely(const QString &path, const QByteArray &bytes, SafeWriteRule rule, SafeWriteSync sync)
 {
     return writeFileSafely(
-        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, rule);
+        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, rule, sync);
 }
 
 bool isLeftoverTemporary(const QString &fileName)

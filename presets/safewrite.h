@@ -26,16 +26,26 @@ enum class SafeWriteRule {
                 // is left alone
 };
 
+// Whether the new bytes are synced to disk before the rename. A file that is only a marker (its
+// loss in a power cut costs a warning, not data) is still written whole, but need not wait for
+// the disk.
+enum class SafeWriteSync {
+    ToDisk,
+    None,
+};
+
 // Writes path whole or not at all: write() fills a temporary file in path's folder (returning
 // false gives up); then every write, the flush and the sync to disk are checked and the temporary
 // is renamed over path. The new file keeps the old one's permissions (and owner and group where
 // the process may set them); a new file gets the usual permissions for the process's umask. On any
 // failure the temporary is removed, the old file is left exactly as it was, a warning naming the
-// path and the reason goes to the log, and false is returned. An empty path is refused.
+// path and the reason goes to the log, and false is returned. An empty path is refused. With
+// SafeWriteSync::None the sync is left out; the rename still makes the file whole or absent.
 bool writeFileSafely(const QString &path, const std::function<bool(QIODevice &)> &write,
-                     SafeWriteRule rule = SafeWriteRule::AnyFile);
+                     SafeWriteRule rule = SafeWriteRule::AnyFile, SafeWriteSync sync = SafeWriteSync::ToDisk);
 // writeFileSafely of the given bytes.
-bool writeFileSafely(const QString &path, const QByteArray &bytes, SafeWriteRule rule = SafeWriteRule::AnyFile);
+bool writeFileSafely(const QString &path, const QByteArray &bytes, SafeWriteRule rule = SafeWriteRule::AnyFile,
+                     SafeWriteSync sync = SafeWriteSync::ToDisk);
 
 // True when fileName (a bare name) is a temporary of writeFileSafely: it contains kTemporaryMark
 // followed by exactly six characters at its end.

@@ -31,8 +31,9 @@ inline CrashMarker &crashMarker()
     return marker;
 }
 
-// Creates the data folder (with its parents) and writes the marker whole; a failure only costs
-// the warning at the next start, and is noted in the log.
+// Creates the data folder (with its parents) and writes the marker whole (through a rename),
+// without waiting for the disk: it is a marker, not data, and it is set at every browse step. A
+// failure only costs the warning at the next start, and is noted in the log.
 inline void setCrashMarker()
 {
     const CrashMarker &m = crashMarker();
@@ -42,7 +43,7 @@ inline void setCrashMarker()
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out << kCrashMarkerValue;
-    writeFileSafely(m.path, bytes);
+    writeFileSafely(m.path, bytes, SafeWriteRule::AnyFile, SafeWriteSync::None);
 }
 
 // Deletes the marker file.
