@@ -33,9 +33,8 @@ DzTarnwickPane::DzTarnwickPane() : DzPane(QStringLiteral("Tarnwick"))
     installEventFilter(this);
 
     setUpDataFiles(dzApp ? dzApp->getDataFolderPath() : QString(), dzApp ? dzApp->getTempPath() : QString());
-    removeLeftovers();
-    handleCrashMarker();
-    setCrashMarker();
+    if (startInstance())
+        warnLastStartCrashed();
     paneState().docked = readDockedFlag();
     std::srand(unsigned(QTime::currentTime().msec()));
     setMouseTracking(true);
@@ -75,6 +74,7 @@ DzTarnwickPane::~DzTarnwickPane()
     releaseFinderTables();
     releasePresetBuffers();
     storeDockedFlag(paneState().docked);
+    endInstance();
     paneState().pane = nullptr;
 }
 

@@ -3,12 +3,14 @@
 #include "finder/store/browsestate.h"
 #include "finder/store/crashmarker.h"
 #include "finder/store/finderstate.h"
+#include "finder/store/instancelock.h"
 #include "finder/store/poseindex.h"
 #include "finder/store/poseranks.h"
 #include "finder/store/tarnwicksettings.h"
 #include "pane/panestate.h"
 #include "pane/pictures.h"
 #include "pane/settingsfile.h"
+#include "presets/regularfile.h"
 #include "presets/safewrite.h"
 
 #include <dzaction.h>
@@ -70,22 +72,41 @@ void setUpDataFiles(const QString &hostDataFolder, const QString &hostTempPath)
     renameOldDataFiles(s.files);
 }
 
-bool handleCrashMarker()
+bool startInstance()
 {
-    if (crashMarkerValue() != kCrashMarkerValue)
-        return false;
+    const DataFilePaths &f = paneState().files;
+    if (!f.folder.isEmpty())
+        QDir().mkpath(f.folder);
+    InstanceLock &lock = instanceLock();
+    releaseInstanceLock(lock);
+    lock = takeInstanceLock(f.instanceLock);
+    bool crashed = false;
+    if (lock.alone) {
+        removeLeftovers();
+        crashed = crashMarkerValue() == kCrashMarkerValue;
+        // The next start begins from defaults and an empty index, but the user's favorites and
+        // settings are moved aside rather than deleted, so they can be brought back.
+        if (crashed) {
+            for (const QString &path : {f.settings, f.ranks, f.poseIndex})
+                moveAside(path, kCrashedSuffix);
+        }
+    }
+    setCrashMarker();
+    // The warning waits for the user, and other instances must not wait for it to start.
+    shareInstanceLock(lock);
+    return crashed;
+}
+
+void endInstance() { releaseInstanceLock(instanceLock()); }
+
+void warnLastStartCrashed()
+{
     QMessageBox::warning(nullptr, QStringLiteral("Tarnwick plugin - Warning"),
                          QStringLiteral("Something went wrong the last time the Tarnwick plugin was loaded\n"
                                         "and Daz Studio crashed. If the problem persists,\n"
                                         "remove the Tarnwick.dll file from the 'plugins' folder\n"
                                         "in the main Daz Studio folder installation directory"),
                          QMessageBox::Ok);
-    // The next start begins from defaults and an empty index, but the user's favorites and
-    // settings are moved aside rather than deleted, so they can be brought back.
-    const DataFilePaths &f = paneState().files;
-    for (const QString &path : {f.settings, f.ranks, f.poseIndex})
-        moveAside(path, kCrashedSuffix);
-    return true;
 }
 
 bool moveAside(const QString &path, const char *suffix)

@@ -21,18 +21,25 @@ void setUpDataFiles(const QString &hostDataFolder, const QString &hostTempPath);
 constexpr char kCrashedSuffix[] = ".crashed";
 constexpr char kUnreadSuffix[] = ".unread";
 
-// Then, when the crash marker holds 77, warns that the last start crashed and moves the
-// settings, ranks and pose index files aside (moveAside with kCrashedSuffix; not the marker), so
-// the next start begins from defaults while the user's favorites can be brought back. True when
-// it warned.
-bool handleCrashMarker();
+// Then takes this instance's lock on the data files (finder/store/instancelock.h). When no other
+// instance is running: removes leftovers (removeLeftovers) and, when the crash marker holds 77,
+// moves the settings, ranks and pose index files aside (moveAside with kCrashedSuffix; not the
+// marker), so this start begins from defaults while the user's favorites can be brought back.
+// A marker found while another instance runs is that instance's: nothing is touched. Then sets
+// the crash marker and shares the lock. True when the last start crashed (warnLastStartCrashed).
+bool startInstance();
+// The warning that the last start crashed.
+void warnLastStartCrashed();
+// Gives up this instance's lock on the data files (the destructor, last).
+void endInstance();
 
 // Renames whatever is at path to path + suffix, replacing an older file of that name; false (and
 // a line in the log when the rename failed) when nothing is at path or it cannot be renamed.
 bool moveAside(const QString &path, const char *suffix);
 
 // Removes the temporaries of writes that were killed (presets/safewrite.h) from the plug-in data
-// folder, the custom pose folder and the host's temporary folder; nothing else is touched.
+// folder, the custom pose folder and the host's temporary folder; nothing else is touched. Only
+// for an instance that runs alone: another one's temporaries may be in the middle of a write.
 void removeLeftovers();
 
 // Writes the plug-in icon to tempPath + "/icon.png" and gives it to the pane action

@@ -1,6 +1,7 @@
 // Making and destroying the pane: data files, crash marker, instance tag, placement, saving.
 
 #include "finder/store/crashmarker.h"
+#include "finder/store/instancelock.h"
 #include "pane/datafolder.h"
 #include "pane/hover.h"
 #include "pane/settingsfile.h"
@@ -87,6 +88,36 @@ TEST_F(LifecycleTest, CrashMarkerWarnsAndMovesTheDataFilesAside)
     EXPECT_EQ(fileBytes(tagged("settings") + QStringLiteral(".crashed")), settingsBytes(stored));
     EXPECT_EQ(fileBytes(tagged("ranks") + QStringLiteral(".crashed")), QByteArray("ranks"));
     EXPECT_EQ(fileBytes(tagged("poseIndex") + QStringLiteral(".crashed")), QByteArray("index"));
+}
+
+// A second studio on the same files finds the first one's marker: that is no crash while the
+// first one runs, and none of its files, nor its temporaries, may be touched.
+TEST_F(LifecycleTest, AMarkerOfALiveInstanceIsNoCrash)
+{
+    makePane();
+    destroyPane();
+    const QString lockPath = dataFolder() + QStringLiteral("crashed_") + instanceTag(m_app->getTempPath())
+                             + QStringLiteral(".lock");
+    InstanceLock other = takeInstanceLock(lockPath);
+    ASSERT_TRUE(other.alone);
+    shareInstanceLock(other);
+    const QByteArray settings = fileBytes(tagged("settings"));
+    const QString othersTemporary = tagged("ranks") + QStringLiteral(".tarnwick-Ab12Cd");
+    writeFile(othersTemporary, "half written");
+    writeFile(tagged("crashed"), crashBytes(kCrashMarkerValue));
+    makePane();
+    EXPECT_TRUE(dialogTitles().isEmpty());
+    EXPECT_EQ(fileBytes(tagged("settings")), settings);
+    EXPECT_FALSE(QFile::exists(tagged("settings") + QStringLiteral(".crashed")));
+    EXPECT_TRUE(QFile::exists(othersTemporary));
+    destroyPane();
+    // Once the other instance is gone, a marker is a crash again.
+    releaseInstanceLock(other);
+    writeFile(tagged("crashed"), crashBytes(kCrashMarkerValue));
+    makePane();
+    ASSERT_EQ(dialogTitles().size(), 1);
+    EXPECT_TRUE(dialogTitles()[0].startsWith(QStringLiteral("Tarnwick plugin - Warning: Something went wrong")));
+    EXPECT_FALSE(QFile::exists(othersTemporary));
 }
 
 // A settings or ranks file that cannot be read whole is kept as ".unread"; the fresh one the
