@@ -1,5 +1,7 @@
 #include "presets/regularfile.h"
 
+#include "presets/filenames.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -11,14 +13,14 @@ namespace tarnwick {
 bool isRegularFile(const QString &path)
 {
     struct stat st {};
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return !path.isEmpty() && ::stat(encodeFileName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool openRegularFile(QFile &file, const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st {};

@@ -3,7 +3,8 @@
 // Reading only regular files. A FIFO, socket or device behind a file name (directly or through a
 // link) would make an ordinary open or read wait for ever or read without end, so the readers of
 // presets and data files open a path through here: the check is made on the opened file itself,
-// leaving no moment between check and read in which the path could be swapped.
+// leaving no moment between check and read in which the path could be swapped. Paths are taken
+// with their escaped bytes (presets/filenames.h), so every file the walk found can be opened.
 
 #include <QString>
 

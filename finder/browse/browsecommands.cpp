@@ -14,6 +14,7 @@
 #include "finder/store/poseranks.h"
 #include "finder/store/savewarning.h"
 #include "finder/store/tarnwicksettings.h"
+#include "presets/filenames.h"
 #include "presets/mirroring.h"
 #include "presets/presetstate.h"
 #include "tools/optimizeediting.h"
@@ -26,6 +27,8 @@
 #include <dzscene.h>
 #include <dzscript.h>
 #include <dzskeleton.h>
+
+#include <algorithm>
 
 namespace tarnwick {
 
@@ -204,8 +207,12 @@ void browseToProductFolder()
     if (!hasCurrentPose())
         return;
     const QString p = nativeProductPath(finderState().entries[size_t(tarnwickSettings().browsePosition)].path);
-    const int slash = p.lastIndexOf(QLatin1Char('/'));
-    if (slash >= 0) {
+    // The host names folders in its own encoding, which cannot name one with bytes it cannot
+    // decode: the nearest folder above that it can name is shown instead.
+    QString folder = p.left(std::max(0, int(p.lastIndexOf(QLatin1Char('/')))));
+    while (hasEscapedBytes(folder))
+        folder.truncate(std::max(0, int(folder.lastIndexOf(QLatin1Char('/')))));
+    if (!folder.isEmpty()) {
         // The folder reaches the script as an argument: a path is data, never code.
         DzScript script;
         script.clear();
@@ -218,7 +225,7 @@ void browseToProductFolder()
         script.addLine(QStringLiteral("      oPane.browseToNativeFolder(getArguments()[0]);"));
         script.addLine(QStringLiteral("   }"));
         script.addLine(QStringLiteral("}"));
-        script.execute(QVariantList() << p.left(slash));
+        script.execute(QVariantList() << folder);
     }
     DzMainWindow *mainWindow = dzApp ? dzApp->getInterface() : nullptr;
     DzPaneMgr *paneMgr = mainWindow ? mainWindow->getPaneMgr() : nullptr;

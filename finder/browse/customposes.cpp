@@ -10,13 +10,13 @@
 #include "finder/store/poseindex.h"
 #include "finder/store/savewarning.h"
 #include "finder/store/tarnwicksettings.h"
+#include "presets/filenames.h"
 
 #include <dzapp.h>
 #include <dzscene.h>
 #include <dzskeleton.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -122,11 +122,11 @@ bool deleteCustomPose()
     const QString path = finderState().entries[std::size_t(position)].path;
     if (QMessageBox::question(nullptr, QStringLiteral("Tarnwick - Delete Custom Pose"),
                               QStringLiteral("Pose named '%1' will be permanently deleted. Are you sure?")
-                                  .arg(poseFileName(path, false)),
+                                  .arg(readableFileName(poseFileName(path, false))),
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return false;
-    if (QFile::remove(path)) {
+    if (removeFileByName(path)) {
         removeIndexEntry(position);
         if (!writePoseIndex())
             warnNotSaved(finderPaths().poseIndexFile);

@@ -1,6 +1,7 @@
 #include "finder/browse/poselabel.h"
 
 #include "finder/store/finderstate.h"
+#include "presets/filenames.h"
 
 #include <QStringList>
 
@@ -136,7 +137,8 @@ QString productLabel(const QString &path, int kind)
 
 QString poseLabel(const QString &path, int kind)
 {
-    const QString label = isMakerPose(path) ? makerLabel(path) : fileLabel(path);
+    // A byte the name's encoding cannot show is drawn as a replacement mark.
+    const QString label = readableFileName(isMakerPose(path) ? makerLabel(path) : fileLabel(path));
     return label + ((kind & 256) ? QStringLiteral(" (G8M)") : QStringLiteral(" (G8F)"));
 }
 

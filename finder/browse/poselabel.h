@@ -35,6 +35,7 @@ QString productLabel(const QString &path, int kind);
 
 // The label the browse page draws for a pose: the file name without its mirror wording, or for a
 // maker pose "<product folder> - <number>", followed by " (G8M)" for a male kind, " (G8F)" else.
+// Escaped bytes of the name (presets/filenames.h) show as the replacement mark U+FFFD.
 QString poseLabel(const QString &path, int kind);
 
 } // namespace tarnwick
