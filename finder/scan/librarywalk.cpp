@@ -1,6 +1,7 @@
 #include "finder/scan/librarywalk.h"
 
-#include <QFile>
+#include "finder/scan/walkedfolders.h"
+#include "presets/filenames.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -48,12 +49,20 @@ std::vector<Entry> sortedEntries(DIR *dir)
     return entries;
 }
 
-bool walkFolder(const QByteArray &folder, const QString &prefix, const std::function<bool(const WalkedFile &)> &visit)
+bool walkFolder(const QByteArray &folder, const QString &prefix, WalkedFolders &walked,
+                const std::function<bool(const WalkedFile &)> &visit)
 {
     const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.constData()));
-    if (!dir)
+    if (!dir) {
+        // A drive not mounted, a folder made unreadable: the scan keeps what it knew of it.
+        noteUnreadableFolder(decodeFileName(folder));
         return true;
+    }
     const int fd = dirfd(dir.get());
+    // A folder reached again (through a link, or a link back up) is walked at its first place.
+    struct stat self;
+    if (fstat(fd, &self) != 0 || !enterFolder(walked, self.st_dev, self.st_ino))
+        return true;
     for (const Entry &e : sortedEntries(dir.get())) {
         // A regular file the folder listing names as such needs no status unless it is a preset.
         if (e.type == DT_REG && !isPresetName(e.name))
@@ -61,23 +70,24 @@ bool walkFolder(const QByteArray &folder, const QString &prefix, const std::func
         struct stat link;
         if (fstatat(fd, e.name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        if (S_ISDIR(link.st_mode)) {
-            if (!walkFolder(folder + '/' + e.name, prefix + QFile::decodeName(e.name) + QLatin1Char('/'), visit))
+        // A link counts by what it leads to: a folder is walked, a preset must be a regular file.
+        struct stat target = link;
+        const bool symLink = S_ISLNK(link.st_mode);
+        if (symLink && fstatat(fd, e.name.constData(), &target, 0) != 0) {
+            // Most likely a linked product folder on a drive that is not there.
+            if (!isPresetName(e.name))
+                noteUnreadableFolder(prefix + decodeFileName(e.name));
+            continue;
+        }
+        if (S_ISDIR(target.st_mode)) {
+            if (!walkFolder(folder + '/' + e.name, prefix + decodeFileName(e.name) + QLatin1Char('/'), walked, visit))
                 return false;
             continue;
         }
-        if (!isPresetName(e.name))
-            continue;
-        // A link counts by what it leads to, which must be a regular file; links to folders are
-        // not followed.
-        struct stat target = link;
-        const bool symLink = S_ISLNK(link.st_mode);
-        if (symLink && fstatat(fd, e.name.constData(), &target, 0) != 0)
-            continue;
-        if (!S_ISREG(target.st_mode))
+        if (!isPresetName(e.name) || !S_ISREG(target.st_mode))
             continue;
         WalkedFile file;
-        file.path = prefix + QFile::decodeName(e.name);
+        file.path = prefix + decodeFileName(e.name);
         file.size = qint64(target.st_size);
         file.modified = milliseconds(target.st_mtim);
         file.changed = milliseconds(target.st_ctim);
@@ -94,8 +104,13 @@ bool walkPresetFiles(const QString &root, const std::function<bool(const WalkedF
 {
     if (root.isEmpty())
         return true;
-    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    return walkFolder(QFile::encodeName(root), prefix, visit);
+    // Names below the root keep every byte (presets/filenames.h), whatever the system's encoding.
+    QByteArray native = encodeFileName(root);
+    while (native.size() > 1 && native.endsWith('/'))
+        native.chop(1);
+    const QString prefix = decodeFileName(native.endsWith('/') ? native : native + '/');
+    WalkedFolders walked;
+    return walkFolder(native, prefix, walked, visit);
 }
 
 } // namespace tarnwick

@@ -7,6 +7,8 @@
 #include "finder/scan/presetfacts.h"
 #include "finder/scan/scancache.h"
 #include "finder/scan/scanreaders.h"
+#include "finder/scan/unreachedposes.h"
+#include "finder/scan/walkedfolders.h"
 #include "finder/store/finderstate.h"
 #include "finder/store/finderstep.h"
 #include "finder/store/poseindex.h"
@@ -445,6 +447,8 @@ ScanOutcome scanPoseLibrary()
         return ScanOutcome::NotRun;
     }
     allocateFinderTables();
+    // What a folder that cannot be read now held at the last scan keeps its ranks.
+    const std::vector<EarlierEntry> earlier = earlierIndexEntries();
     FinderState &s = finderState();
     // The scan resets the figure: one undo step gives the user's pose back.
     DzUndoStackHold hold;
@@ -464,7 +468,9 @@ ScanOutcome scanPoseLibrary()
     resetWholePose(figure, run.time());
     tarnwickSettings().browsePosition = 0;
 
+    takeUnreadableFolders();
     timed(scanStats().readingNs, [&] { walkAndRead(run); });
+    const QStringList unreadable = takeUnreadableFolders();
     if (!run.cancelled())
         thinIndex(run);
 
@@ -480,7 +486,7 @@ ScanOutcome scanPoseLibrary()
     }
     if (!writePoseIndex())
         warnNotSaved(finderPaths().poseIndexFile);
-    if (pruneRanksToIndex() && !writeRanks())
+    if (pruneRanksToIndex(unreachedRankKeys(earlier, unreadable)) && !writeRanks())
         warnNotSaved(finderPaths().ranksFile);
     // Only speeds up the next scan: a cache that could not be written costs a full scan then.
     // A cache that would be written again as it is stays as it is.
@@ -488,7 +494,7 @@ ScanOutcome scanPoseLibrary()
                            && run.next.records.size() == run.previous.records.size();
     if (!cacheSame)
         saveScanCache(finderPaths().dataFolder, finderPaths().scanCacheFile, run.next);
-    infoBox(QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount));
+    infoBox(QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount) + unreadableFoldersText(unreadable));
     return ScanOutcome::Completed;
 }
 

@@ -25,6 +25,8 @@ enum class ScanOutcome {
 // figure's body limits are released, the browse position becomes 0, and the figure ends fully
 // reset whatever the outcome, where it stood; all of that is one undo step, which gives the
 // figure back exactly as it was (the posing for the measurements leaves nothing to undo).
+// A content folder (or one below it) that cannot be read is named in the result, and the poses
+// the earlier index had inside it keep their rank rows, for when it can be read again.
 ScanOutcome scanPoseLibrary();
 
 // Sets index entry i's path and identifies it (identifyPose), then takes its signature from the

@@ -151,10 +151,10 @@ void setRankOfKey(qint32 key, int rank)
     keepRanksWhere([](const RankRow &r) { return r.rank != kRankUnranked; });
 }
 
-bool pruneRanksToIndex()
+bool pruneRanksToIndex(const QSet<qint32> &alsoKeep)
 {
     const FinderState &s = finderState();
-    QSet<qint32> indexed;
+    QSet<qint32> indexed = alsoKeep;
     for (int i = 0; i < s.indexCount && i < int(s.entries.size()); ++i)
         indexed.insert(s.entries[size_t(i)].key);
     return keepRanksWhere([&indexed](const RankRow &r) { return indexed.contains(r.key); });

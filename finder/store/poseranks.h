@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 
 class QIODevice;
 
@@ -45,8 +46,8 @@ int rankOf(int i);
 // appends one; then drops every Unranked row. A rank other than Unranked, Favorite or Hidden
 // changes nothing. The file is written separately (writeRanks).
 void setRankOfKey(qint32 key, int rank);
-// Drops, keeping the order, every row whose key matches no entry 0 to count-1 of the pose index;
-// true when a row was dropped.
-bool pruneRanksToIndex();
+// Drops, keeping the order, every row whose key matches no entry 0 to count-1 of the pose index
+// and is not in alsoKeep; true when a row was dropped.
+bool pruneRanksToIndex(const QSet<qint32> &alsoKeep = QSet<qint32>());
 
 } // namespace tarnwick

@@ -1,0 +1,34 @@
+#pragma once
+
+// The poses a scan could not reach. A content folder that is missing or unreadable at a scan (a
+// drive not mounted, a folder made unreadable) is not a folder whose poses were removed: the ranks
+// the user gave them stay, and come back to them when the folder is back and scanned again.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace tarnwick {
+
+// The path and key of one entry of the index a scan starts from.
+struct EarlierEntry {
+    QString path;
+    qint32 key = 0;
+};
+
+// The entries of the index before a scan: those in memory or, when memory holds none (a cancelled
+// scan empties it), those of the index file. Reading the file replaces the in-memory index.
+std::vector<EarlierEntry> earlierIndexEntries();
+
+// The rank keys a scan that could not read the folders keeps besides those of its new index: the
+// keys of the earlier entries inside those folders, and every ranked key the earlier index does not
+// hold at all (kept so by an earlier scan that could not read its folder either, so its folder is
+// not known). None when folders is empty: a scan that read everything prunes as usual.
+QSet<qint32> unreachedRankKeys(const std::vector<EarlierEntry> &earlier, const QStringList &folders);
+
+// The lines the scan's result adds for folders it could not read (none: empty), one folder a line.
+QString unreadableFoldersText(const QStringList &folders);
+
+} // namespace tarnwick
