@@ -34,6 +34,7 @@ void allocateFinderTables()
     s.ranks.assign(kMaxRankRows, RankRow());
     s.indexCount = 0;
     s.rankCount = 0;
+    s.savedRanks.clear();
     // New stores may reuse the old ones' memory and be filled to the old count: nothing else would
     // tell what was worked out from the entries that these are other entries.
     noteIndexChanged();
@@ -44,6 +45,7 @@ void releaseFinderTables()
     FinderState &s = finderState();
     std::vector<PoseIndexEntry>().swap(s.entries);
     std::vector<RankRow>().swap(s.ranks);
+    std::vector<RankRow>().swap(s.savedRanks);
     s.indexCount = 0;
     s.rankCount = 0;
     noteIndexChanged();

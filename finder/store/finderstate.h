@@ -52,6 +52,8 @@ struct FinderState {
     int indexCount = 0;
     std::vector<RankRow> ranks;
     int rankCount = 0;
+    // The rows the ranks file held when this instance last read or wrote it (finder/store/rankmerge.h).
+    std::vector<RankRow> savedRanks;
     // Changes with every change of the index's entries (noteIndexChanged()); what is worked out
     // from the entries and kept compares it with the value it was taken at.
     quint64 indexGeneration = 1;

@@ -3,6 +3,7 @@
 #include "finder/store/datafileio.h"
 #include "finder/store/finderstate.h"
 #include "finder/store/poseindex.h"
+#include "finder/store/rankmerge.h"
 #include "presets/regularfile.h"
 
 #include <QBuffer>
@@ -43,13 +44,16 @@ bool loadRanks()
 {
     allocateFinderTables();
     finderState().rankCount = 0;
+    ranksAsSaved().clear();
     const QString path = finderPaths().ranksFile;
     if (path.isEmpty())
         return false;
     QFile file;
     if (!openRegularFile(file, path))
         return false;
-    return loadRanksFrom(file);
+    const bool whole = loadRanksFrom(file);
+    ranksAsSaved() = currentRankRows();
+    return whole;
 }
 
 bool loadRanksFrom(QIODevice &device)
@@ -97,7 +101,22 @@ bool loadRanksFromBytes(const QByteArray &bytes)
 bool writeRanks()
 {
     const FinderPaths &p = finderPaths();
-    return writeDataFileSafely(p.dataFolder, p.ranksFile, writeRanksTo);
+    if (!ranksChangedSinceSaved() && isRegularFile(p.ranksFile))
+        return true;
+    // Another instance on the same files may have saved its ranks since: they stay, with this
+    // instance's changes on top.
+    std::vector<RankRow> theirs = ranksAsSaved();
+    readRanksFile(p.ranksFile, theirs);
+    setRankRows(mergeRanks(ranksAsSaved(), currentRankRows(), theirs));
+    if (!writeDataFileSafely(p.dataFolder, p.ranksFile, writeRanksTo))
+        return false;
+    ranksAsSaved() = currentRankRows();
+    return true;
+}
+
+bool ranksChangedSinceSaved()
+{
+    return currentRankRows() != ranksAsSaved();
 }
 
 bool writeRanksTo(QIODevice &device)

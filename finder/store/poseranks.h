@@ -32,8 +32,13 @@ bool loadRanksFromBytes(const QByteArray &bytes);
 
 // Writes rows 0 to count-1 to the ranks file of finderPaths(), creating the data folder, through
 // a temporary file so that a failed write leaves the previous file whole. Skipped (false) when
-// the folder path is empty or the folder or file cannot be made.
+// the folder path is empty or the folder or file cannot be made; skipped (true) when the table is
+// what this instance last read or wrote and the file is there. Ranks another instance saved
+// to the file meanwhile are kept: the table becomes them with this instance's changes on top
+// (finder/store/rankmerge.h), and that is what is written.
 bool writeRanks();
+// True when the ranks table differs from what this instance last read from or wrote to the file.
+bool ranksChangedSinceSaved();
 // Writes the ranks table to device; false when the device refuses a byte.
 bool writeRanksTo(QIODevice &device);
 // The ranks file's bytes.
