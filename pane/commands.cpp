@@ -19,6 +19,7 @@
 #include "pane/dztarnwickpane.h"
 #include "pane/hover.h"
 #include "pane/infobanner.h"
+#include "pane/panelifecycle.h"
 #include "pane/panestate.h"
 #include "pane/settingsfile.h"
 #include "presets/mirroring.h"
@@ -144,9 +145,8 @@ bool runEnterCategory(int category)
 
 void saveSettingsOrWarn()
 {
-    const DataFilePaths &f = paneState().files;
-    if (!writeSettingsFile(f.folder, f.settings))
-        warnNotSaved(f.settings);
+    if (!saveSettingsIfChanged())
+        warnNotSaved(paneState().files.settings);
 }
 
 bool runLeaveBrowsePage()

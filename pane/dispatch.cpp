@@ -2,6 +2,7 @@
 
 #include "figure/figuredetect.h"
 #include "finder/store/browsestate.h"
+#include "finder/store/savewarning.h"
 #include "pane/commands.h"
 #include "pane/hover.h"
 #include "pane/infobanner.h"
@@ -173,6 +174,11 @@ void pressPane(const QPointF &p, int button, int W, int H)
 {
     if (button < kLeftButton || button > kMiddleButton)
         return;
+    // One press is one action: the files it fails to save are named in one message at its end.
+    struct SaveWarningScope {
+        SaveWarningScope() { beginSaveWarnings(); }
+        ~SaveWarningScope() { endSaveWarnings(); }
+    } saveWarnings;
     Press press;
     press.button = button;
     press.node = dzScene ? dzScene->getPrimarySelection() : nullptr;

@@ -155,18 +155,31 @@ void readDataFiles()
     // A settings or ranks file that is there but cannot be read whole (cut short, another
     // version, absurd counts) is kept under another name: the destructor writes a fresh one.
     const DataFilePaths &f = paneState().files;
-    if (!readSettingsFile(f.settings))
+    const bool settingsRead = readSettingsFile(f.settings);
+    if (!settingsRead)
         moveAside(f.settings, kUnreadSuffix);
+    paneState().settingsAsSaved = settingsRead ? settingsBytes(tarnwickSettings()) : QByteArray();
     if (!loadRanks())
         moveAside(f.ranks, kUnreadSuffix);
     loadPoseIndex();
     validateBrowsePosition();
 }
 
-void writeDataFiles()
+bool saveSettingsIfChanged()
 {
     const DataFilePaths &f = paneState().files;
-    writeSettingsFile(f.folder, f.settings);
+    const QByteArray bytes = settingsBytes(tarnwickSettings());
+    if (bytes == paneState().settingsAsSaved && isRegularFile(f.settings))
+        return true;
+    if (!writeSettingsFile(f.folder, f.settings))
+        return false;
+    paneState().settingsAsSaved = bytes;
+    return true;
+}
+
+void writeDataFiles()
+{
+    saveSettingsIfChanged();
     writeRanks();
 }
 

@@ -54,7 +54,12 @@ void enableAboutAction();
 // replaces it.
 void readDataFiles();
 
-// The destructor's saving: the settings file, then the ranks file.
+// Writes the settings file when the settings differ from what was last read or written, or the
+// file is not there; true when nothing needed saving or the write succeeded.
+bool saveSettingsIfChanged();
+
+// The destructor's saving: the settings file, then the ranks file, each only when changed (or
+// missing).
 void writeDataFiles();
 
 // The host settings group "TARNWICK_settings", key "docked".

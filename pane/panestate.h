@@ -6,6 +6,7 @@
 
 #include "pane/datafolder.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -20,6 +21,7 @@ struct PaneState {
     DataFilePaths files;      // the plug-in data folder and its data files
     QString instanceTag;      // 8 lower-case hex digits, or empty
     bool docked = false;      // the first-show placement was done (host setting "docked")
+    QByteArray settingsAsSaved;  // the settings bytes last read from or written to the file
 
     // Decoded once from the PNG data carried in the library (pane/pictures.h).
     QImage backgroundA;  // main page and picker, 512 x 1024

@@ -260,7 +260,8 @@ void leaveBrowsePage()
     BrowseState &b = browseState();
     b.currentCategory = -1;
     b.poseApplied = false;
-    if (!writeRanks())
+    // Only a change is saved: leaving the page after only looking costs no write, nor a message.
+    if (ranksChangedSinceSaved() && !writeRanks())
         warnNotSaved(finderPaths().ranksFile);
 }
 
