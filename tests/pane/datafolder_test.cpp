@@ -56,6 +56,7 @@ TEST(DataFilePaths, TaggedNamesInTheFolder)
     const DataFilePaths p = dataFilePaths(QStringLiteral("/d/KWEN/Tarnwick/"), QStringLiteral("0badf00d"));
     EXPECT_EQ(p.settings, QStringLiteral("/d/KWEN/Tarnwick/settings_0badf00d.dat"));
     EXPECT_EQ(p.crashMarker, QStringLiteral("/d/KWEN/Tarnwick/crashed_0badf00d.dat"));
+    EXPECT_EQ(p.instanceLock, QStringLiteral("/d/KWEN/Tarnwick/crashed_0badf00d.lock"));
     EXPECT_EQ(p.ranks, QStringLiteral("/d/KWEN/Tarnwick/ranks_0badf00d.dat"));
     EXPECT_EQ(p.poseIndex, QStringLiteral("/d/KWEN/Tarnwick/poseIndex_0badf00d.dat"));
     EXPECT_EQ(p.reference, QStringLiteral("/d/KWEN/Tarnwick/reference.duf"));
