@@ -150,6 +150,10 @@ if (mode == "make") {
     check(text.indexOf("These folders could not be read; the ranks of their poses are kept:\n") > 0
           && text.indexOf(work + "/drive") > 0, "the result names the drive that is not there: " + JSON.stringify(text));
     check(pane.grab(shots + "userdisks-unmounted.png"), "a picture of the pane after the scan without the drive");
+} else if (mode == "unreadable") {
+    var unread = rescan();
+    check(unread.indexOf("These folders could not be read; the ranks of their poses are kept:\n" + work + "/drive/Male Poses") > 0,
+          "the result names the folder that cannot be read: " + JSON.stringify(unread));
 } else if (mode == "remounted") {
     var again = rescan();
     check(/^Success! Indexed pose files: \d+$/.test(again), "every folder is read again: " + JSON.stringify(again));

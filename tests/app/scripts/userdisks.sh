@@ -4,7 +4,8 @@
 #   - poses of the user's own named with Latin-1 bytes (a file, a folder, a name cut after a UTF-8
 #     lead byte) and a product folder on another disk linked into a content folder: all offered,
 #     applied and kept through a restart;
-#   - a content folder (the "drive") that is not there at a re-scan, then back: its favorite kept;
+#   - a content folder (the "drive") that is not there at a re-scan, then back, and one of its
+#     folders made unreadable: its favorite kept;
 #   - two studios started together on one data folder, and one started while another applies a
 #     pose: no crash warning, nothing set aside, both ranks in the file; a real crash still warns;
 #   - a host data folder ".../datastore/Mes Données": every file inside it;
@@ -23,15 +24,30 @@ chmod 755 "$work"
 mkdir -p "$work/data" "$work/shots" "$work/made" "$work/home" "$work/drive" "$work/other disk"
 plugin="$work/data/KWEN/Tarnwick"
 fail() { echo "FAILED: $*" >&2; exit 1; }
+# Nothing is unreadable or read-only for the superuser: such sessions then run as another user.
+if [ "$(id -u)" = 0 ]; then
+  user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+else
+  user=()
+fi
 
-# launch SLOT MODE [DATA]: one studio session over the home folder and the drive.
+# launch SLOT MODE [DATA]: one studio session over the home folder and the drive; as_user SLOT
+# MODE runs it as the other user when this is the superuser.
 launch() {
   local slot="$work/slots/$1" data="${3:-$work/data}"
   mkdir -p "$slot/Studio/temp" "$slot/home"
   echo "$2" >"$slot/mode"
   echo "$work" >"$slot/work"
-  HOME="$slot/home" QT_QPA_PLATFORM=offscreen "$build/bin/tarnwick-studio" --offscreen --data "$data" \
-    --temp "$slot/Studio/temp" --content "$work/home" --content "$work/drive" --script "$here/userdisks.js"
+  HOME="$slot/home" QT_QPA_PLATFORM=offscreen ${as_user:+"${user[@]}"} "$build/bin/tarnwick-studio" --offscreen \
+    --data "$data" --temp "$slot/Studio/temp" --content "$work/home" --content "$work/drive" --script "$here/userdisks.js"
+}
+as_user() {
+  if [ "${#user[@]}" -gt 0 ]; then
+    mkdir -p "$work/slots/$1"
+    chown -R 65534:65534 "$work/slots/$1" "$work/data" "$work/shots"
+    chmod a+rx "$work"
+  fi
+  as_user=1 launch "$@"
 }
 run() { launch main "$@" || fail "the studio session $1"; }
 # The number of rows of the ranks file.
@@ -67,6 +83,13 @@ mv "$work/drive-away" "$work/drive"
 run remounted
 [ "$(rank_rows)" = 1 ] || fail "the favorite on the drive is gone after it came back"
 
+# A folder on the drive made unreadable between scans: the same.
+chmod 000 "$work/drive/Male Poses"
+as_user unreadable unreadable || fail "the studio session with an unreadable folder"
+chmod 755 "$work/drive/Male Poses"
+[ "$(rank_rows)" = 1 ] || fail "a re-scan with an unreadable folder dropped its favorite ($(rank_rows) rows)"
+run remounted
+
 # Two studios started together on the same files.
 rm -f "$work"/up-* "$work"/saved-* "$work"/ranked-*
 launch A togetherA & a=$!
@@ -99,24 +122,11 @@ launch store datastore "$store" || fail "the studio on $store"
 [ -n "$(ls "$store/KWEN/Tarnwick"/ranks_*.dat)" ] || fail "no ranks file inside $store"
 [ -z "$(find "$work/datastore" -mindepth 1 -maxdepth 1 ! -name 'Mes Donn*')" ] || fail "files written beside the host's folder"
 
-# A read-only data folder; the superuser writes anyway, so the session runs as another user.
-chmod -R a-w "$work/data"
-if [ "$(id -u)" = 0 ]; then
-  mkdir -p "$work/slots/readonly/Studio/temp" "$work/slots/readonly/home"
-  chmod -R a+rwX "$work/slots" "$work/shots" "$work/home" "$work/drive" "$work/other disk"
-  chmod a+rx "$work"
-  user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
-else
-  user=()
-fi
+# A read-only data folder.
 before=$(cd "$work/data" && find . -type f | sort | xargs -d '\n' sha256sum)
-mkdir -p "$work/slots/readonly/Studio/temp" "$work/slots/readonly/home"
-echo readonly >"$work/slots/readonly/mode"
-echo "$work" >"$work/slots/readonly/work"
-chmod -R a+rwX "$work/slots/readonly"
-HOME="$work/slots/readonly/home" QT_QPA_PLATFORM=offscreen "${user[@]}" "$build/bin/tarnwick-studio" --offscreen \
-  --data "$work/data" --temp "$work/slots/readonly/Studio/temp" --content "$work/home" --content "$work/drive" \
-  --script "$here/userdisks.js" || fail "the read-only session"
+[ "${#user[@]}" -gt 0 ] && chown -R 65534:65534 "$work/data" "$work/shots"
+chmod -R a-w "$work/data"
+as_user readonly readonly || fail "the read-only session"
 after=$(cd "$work/data" && find . -type f | sort | xargs -d '\n' sha256sum)
 [ "$before" = "$after" ] || fail "a file of the read-only data folder changed"
 chmod -R u+w "$work/data"
