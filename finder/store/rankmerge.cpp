@@ -35,7 +35,9 @@ void setRankRows(const std::vector<RankRow> &rows)
 {
     allocateFinderTables();
     FinderState &s = finderState();
-    const int count = std::min(int(rows.size()), int(s.ranks.size()));
+    const int count = std::min(int(rows.size()), kMaxRankRows);
+    if (int(s.ranks.size()) < count)
+        s.ranks.resize(std::size_t(count));
     std::copy(rows.begin(), rows.begin() + count, s.ranks.begin());
     s.rankCount = count;
 }
