@@ -144,6 +144,16 @@ if (mode == "make") {
         press("next");
     check(poseKey() == latin1, "the Latin-1 named pose is reached");
     check(pane.grab(shots + "userdisks-latin1-label.png"), "a picture of the pane with its label");
+    // Its product folder is one the host can name; for the pose in a Latin-1 named folder, the
+    // nearest folder above it that the host can name.
+    click([61, 735]);
+    check(App.contentLibraryFolder() == work + "/home", "the product folder of the Latin-1 named pose: " + App.contentLibraryFolder());
+    var inFolder = made().latin1Folder;
+    for (var f = 0; f < total && poseKey() != inFolder; ++f)
+        press("next");
+    click([61, 735]);
+    check(poseKey() == inFolder && App.contentLibraryFolder() == work + "/home",
+          "the product folder of the pose in a Latin-1 named folder: " + App.contentLibraryFolder());
     press("back");
 } else if (mode == "unmounted") {
     var text = rescan();
