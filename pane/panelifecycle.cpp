@@ -39,6 +39,13 @@ DzActionMgr *actionMgr()
     return main ? main->getActionMgr() : nullptr;
 }
 
+// The bytes of the regular file at path; empty when it cannot be read.
+QByteArray regularFileBytes(const QString &path)
+{
+    QFile file;
+    return openRegularFile(file, path) ? file.readAll() : QByteArray();
+}
+
 // Whether anything (a file, a link, a FIFO) is at path.
 bool somethingAt(const QString &path)
 {
@@ -158,7 +165,8 @@ void readDataFiles()
     const bool settingsRead = readSettingsFile(f.settings);
     if (!settingsRead)
         moveAside(f.settings, kUnreadSuffix);
-    paneState().settingsAsSaved = settingsRead ? settingsBytes(tarnwickSettings()) : QByteArray();
+    // The file's own bytes: an older version, or extra bytes, are written again as usual.
+    paneState().settingsAsSaved = settingsRead ? regularFileBytes(f.settings) : QByteArray();
     if (!loadRanks())
         moveAside(f.ranks, kUnreadSuffix);
     loadPoseIndex();

@@ -21,6 +21,8 @@
 #include <QImage>
 #include <QShowEvent>
 
+#include <sys/stat.h>
+
 using namespace tarnwick;
 
 namespace {
@@ -88,6 +90,38 @@ TEST_F(LifecycleTest, CrashMarkerWarnsAndMovesTheDataFilesAside)
     EXPECT_EQ(fileBytes(tagged("settings") + QStringLiteral(".crashed")), settingsBytes(stored));
     EXPECT_EQ(fileBytes(tagged("ranks") + QStringLiteral(".crashed")), QByteArray("ranks"));
     EXPECT_EQ(fileBytes(tagged("poseIndex") + QStringLiteral(".crashed")), QByteArray("index"));
+}
+
+// Closing a pane that changed nothing writes nothing (a read-only folder then says nothing either);
+// a file of an older layout is still written again in the current one.
+TEST_F(LifecycleTest, UnchangedFilesAreNotWrittenAgain)
+{
+    makePane();
+    destroyPane();
+    const auto inode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t settings = inode(tagged("settings")), ranks = inode(tagged("ranks"));
+    ASSERT_NE(settings, ino_t(0));
+    makePane();
+    destroyPane();
+    EXPECT_EQ(inode(tagged("settings")), settings);
+    EXPECT_EQ(inode(tagged("ranks")), ranks);
+    makePane();
+    tarnwickSettings().includeMale = false;
+    destroyPane();
+    EXPECT_NE(inode(tagged("settings")), settings);
+    EXPECT_EQ(inode(tagged("ranks")), ranks);
+
+    const QByteArray current = fileBytes(tagged("settings"));
+    QByteArray older = current;
+    older.remove(20, 6);  // version 2: no locks
+    older[0] = 2;
+    writeFile(tagged("settings"), older);
+    makePane();
+    destroyPane();
+    EXPECT_EQ(fileBytes(tagged("settings")), current);
 }
 
 // A second studio on the same files finds the first one's marker: that is no crash while the
