@@ -59,10 +59,6 @@ bool walkFolder(const QByteArray &folder, const QString &prefix, WalkedFolders &
         return true;
     }
     const int fd = dirfd(dir.get());
-    // A folder reached again (through a link, or a link back up) is walked at its first place.
-    struct stat self;
-    if (fstat(fd, &self) != 0 || !enterFolder(walked, self.st_dev, self.st_ino))
-        return true;
     for (const Entry &e : sortedEntries(dir.get())) {
         // A regular file the folder listing names as such needs no status unless it is a preset.
         if (e.type == DT_REG && !isPresetName(e.name))
@@ -80,7 +76,10 @@ bool walkFolder(const QByteArray &folder, const QString &prefix, WalkedFolders &
             continue;
         }
         if (S_ISDIR(target.st_mode)) {
-            if (!walkFolder(folder + '/' + e.name, prefix + decodeFileName(e.name) + QLatin1Char('/'), walked, visit))
+            // A folder reached again (through a link, or a link back up) is walked at its first
+            // place only.
+            if (enterFolder(walked, target.st_dev, target.st_ino)
+                && !walkFolder(folder + '/' + e.name, prefix + decodeFileName(e.name) + QLatin1Char('/'), walked, visit))
                 return false;
             continue;
         }
@@ -110,6 +109,9 @@ bool walkPresetFiles(const QString &root, const std::function<bool(const WalkedF
         native.chop(1);
     const QString prefix = decodeFileName(native.endsWith('/') ? native : native + '/');
     WalkedFolders walked;
+    struct stat rootStatus;
+    if (stat(native.constData(), &rootStatus) == 0)
+        enterFolder(walked, rootStatus.st_dev, rootStatus.st_ino);
     return walkFolder(native, prefix, walked, visit);
 }
 
