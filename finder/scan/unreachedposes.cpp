@@ -51,8 +51,12 @@ QString unreadableFoldersText(const QStringList &folders)
     if (folders.isEmpty())
         return QString();
     QString text = QStringLiteral("\n\nThese folders could not be read; the ranks of their poses are kept:");
-    for (const QString &folder : folders)
-        text += QLatin1Char('\n') + QDir::toNativeSeparators(readableFileName(folder));
+    // A box of a few lines: a whole unreadable tree is named by its first folders.
+    constexpr int kShown = 10;
+    for (int i = 0; i < folders.size() && i < kShown; ++i)
+        text += QLatin1Char('\n') + QDir::toNativeSeparators(readableFileName(folders[i]));
+    if (folders.size() > kShown)
+        text += QStringLiteral("\nand %1 more").arg(folders.size() - kShown);
     return text;
 }
 

@@ -28,7 +28,8 @@ std::vector<EarlierEntry> earlierIndexEntries();
 // not known). None when folders is empty: a scan that read everything prunes as usual.
 QSet<qint32> unreachedRankKeys(const std::vector<EarlierEntry> &earlier, const QStringList &folders);
 
-// The lines the scan's result adds for folders it could not read (none: empty), one folder a line.
+// The lines the scan's result adds for folders it could not read (none: empty): one folder a line,
+// readably (presets/filenames.h), the first ten and then how many more.
 QString unreadableFoldersText(const QStringList &folders);
 
 } // namespace tarnwick

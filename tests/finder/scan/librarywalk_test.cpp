@@ -4,6 +4,7 @@
 
 #include "finder/browse/poselabel.h"
 #include "finder/scan/librarywalk.h"
+#include "finder/scan/unreachedposes.h"
 #include "finder/scan/walkedfolders.h"
 #include "finder/store/poseindex.h"
 #include "finder/store/poseranks.h"
@@ -176,6 +177,20 @@ TEST_F(LibraryWalkTest, NamesWithUndecodableBytesAreIndexedAppliedAndKept)
     // A re-scan from the cache keeps them too.
     ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
     EXPECT_EQ(finderState().indexCount, 3);
+}
+
+TEST(UnreadableFoldersText, TheFirstTenReadablyThenHowManyMore)
+{
+    EXPECT_TRUE(unreadableFoldersText({}).isEmpty());
+    QStringList folders{decodeFileName("/drive/Mes pos\xe9s")};
+    EXPECT_EQ(unreadableFoldersText(folders),
+              QString::fromUtf8("\n\nThese folders could not be read; the ranks of their poses are kept:\n/drive/Mes pos\xef\xbf\xbds"));
+    for (int i = 1; i < 13; ++i)
+        folders << QStringLiteral("/drive/%1").arg(i);
+    const QStringList lines = unreadableFoldersText(folders).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3 + 10 + 1);
+    EXPECT_EQ(lines[12], QStringLiteral("/drive/9"));
+    EXPECT_EQ(lines.last(), QStringLiteral("and 3 more"));
 }
 
 TEST(InsideFolder, ByWholeComponents)
