@@ -2,7 +2,9 @@
 
 #include "pane/dispatch.h"
 #include "pane/sheet/sheetdelegate.h"
+#include "pane/sheet/sheetkeys.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -23,6 +25,7 @@ PoseSheetView::PoseSheetView(QWidget *parent) : QListView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     verticalScrollBar()->setSingleStep(kSheetCellHeight / 3);
 }
 
@@ -72,5 +75,28 @@ void PoseSheetView::mouseDoubleClickEvent(QMouseEvent *event)
     // would only apply it again as a second undo step.
     event->accept();
 }
+
+void PoseSheetView::keyPressEvent(QKeyEvent *event)
+{
+    const SheetKeyAction action = sheetKeyAction(*event);
+    if (action == SheetKeyAction::None) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QModelIndex at = currentIndex();
+    if (!at.isValid())
+        return;
+    const QPoint global = viewport()->mapToGlobal(visualRect(at).center());
+    emit previewPressed(at.row(), action == SheetKeyAction::Apply ? 1 : 2, global);
+}
+
+void PoseSheetView::doItemsLayout()
+{
+    QListView::doItemsLayout();
+    emit laidOut();
+}
+
+void PoseSheetView::layOutNow() { executeDelayedItemsLayout(); }
 
 } // namespace tarnwick

@@ -2,7 +2,9 @@
 
 // The pose sheet's list view: the previews flow left to right into as many columns as fit and
 // scroll by pixels; a press on a preview is reported with the pane's button code, not turned
-// into a selection, and the second press of a double click is dropped.
+// into a selection, and the second press of a double click is dropped. The keyboard moves a card
+// of its own (the view's current index, ringed while the view has the focus) with the list's
+// cursor keys; Enter and the menu key press it (pane/sheet/sheetkeys.h).
 
 #include <QListView>
 
@@ -18,14 +20,20 @@ public:
     int columns() const;
     // The first row at least partly in view; -1 without rows.
     int firstVisibleRow() const;
+    // Lays the rows out now if a layout is pending (after a resize the list waits a moment).
+    void layOutNow();
 
 signals:
     // A press on row's preview with button 1 left, 2 right or 3 middle, at global.
     void previewPressed(int row, int button, const QPoint &global);
+    // The rows were laid out again (after a resize, new rows).
+    void laidOut();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void doItemsLayout() override;
 };
 
 } // namespace tarnwick

@@ -150,6 +150,7 @@ TEST_F(SheetTest, TheRowsAreThePosesTheWalkOffersAfterEveryChange)
     struct Step {
         const char *name;
         std::function<void()> run;
+        bool framed = true;  // the browse position names a pose applied, so its card is current
     };
     const Step steps[] = {
         {"no category open", [] {}},
@@ -194,15 +195,16 @@ TEST_F(SheetTest, TheRowsAreThePosesTheWalkOffersAfterEveryChange)
              resetWholePose(m_figure, 0);
              DzDialogAnswers::queue(QStringLiteral("OK"));
              scanPoseLibrary();
-         }},
+         },
+         false},
         {"all poses after the scan", [] { enterCategory(kCategoryAllPoses); }},
     };
     for (const Step &step : steps) {
         step.run();
         const std::vector<int> shown = rows();
         EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << step.name;
-        const int current = position();
-        EXPECT_EQ(model().currentPosition(), current < finderState().indexCount ? current : -1) << step.name;
+        const int current = step.framed && position() < finderState().indexCount ? position() : -1;
+        EXPECT_EQ(model().currentPosition(), current) << step.name;
         EXPECT_EQ(info().value(QStringLiteral("position")).toInt(), model().currentPosition()) << step.name;
         EXPECT_EQ(info().value(QStringLiteral("current")).toInt(), model().rowOf(current)) << step.name;
         QStringList expected;
@@ -212,7 +214,8 @@ TEST_F(SheetTest, TheRowsAreThePosesTheWalkOffersAfterEveryChange)
         EXPECT_EQ(shown, walked()) << step.name;
         // The walk moved the current pose: the highlight went with it.
         EXPECT_EQ(rows(), shown) << step.name;
-        EXPECT_EQ(model().currentPosition(), position() < finderState().indexCount ? position() : -1) << step.name;
+        EXPECT_EQ(model().currentPosition(), step.framed && position() < finderState().indexCount ? position() : -1)
+            << step.name;
     }
 }
 
@@ -228,6 +231,8 @@ TEST_F(SheetTest, TheCurrentPoseIsKeptInView)
     }
     finderState().indexCount = 300;
     invalidateBrowseMatches();
+    // All Poses open, as on the browse page: the browse position is the pose applied.
+    browseState().currentCategory = kCategoryAllPoses;
     const int columns = info().value(QStringLiteral("columns")).toInt();
     EXPECT_EQ(columns, 420 / 132);
     for (int at : {250, 251, 120, 0, 299}) {
@@ -566,13 +571,17 @@ TEST_F(SheetTest, OnlyThePreviewsInViewArePainted)
     }
     finderState().indexCount = 300;
     releaseSheetCaches();
+    // All Poses open: the browse position is the pose applied, which the sheet scrolls to.
+    browseState().currentCategory = kCategoryAllPoses;
+    invalidateBrowseMatches();
     m_sheet->followBrowseChanges();
     m_sheet->grab();
     const int columns = info().value(QStringLiteral("columns")).toInt();
     const int shown = sheetState().previews.count();
     EXPECT_GT(shown, 0);
     EXPECT_LE(shown, 5 * columns);  // the lines of a 600 pixel tall sheet, the last one in part
-    tarnwickSettings().browsePosition = 299;
+    ASSERT_GT(model().rowCount(), 5 * columns);
+    tarnwickSettings().browsePosition = model().positionAt(model().rowCount() - 1);  // the last card
     m_sheet->followBrowseChanges();
     m_sheet->grab();
     EXPECT_GT(sheetState().previews.count(), shown);
