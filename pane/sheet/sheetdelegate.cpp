@@ -5,6 +5,7 @@
 #include "pane/sheet/sheetlabellines.h"
 #include "pane/sheet/sheetmodel.h"
 #include "pane/sheet/sheetstate.h"
+#include "pane/sheet/sheetview.h"
 
 #include <QPainter>
 
@@ -42,7 +43,8 @@ void PoseSheetDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         const double corner = kSheetCardSize * 0.06;
         painter->drawRoundedRect(QRectF(card).adjusted(-1.5, -1.5, 1.5, 1.5), corner, corner);
     }
-    if (option.state & QStyle::State_HasFocus) {
+    const auto *view = qobject_cast<const PoseSheetView *>(option.widget);
+    if (view && view->keyboardRow() == index.row()) {
         // The keyboard's card: a ring outside the current pose's frame, so both show at once.
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(QPen(kSheetFocus, 2.0, Qt::DashLine));

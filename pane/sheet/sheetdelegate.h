@@ -2,7 +2,7 @@
 
 // Draws one cell of the pose sheet: the pose's preview card (from the sheet's cache, dimmed for a
 // hidden pose), a frame round the current pose's card, a ring round the keyboard's card while the
-// sheet has the focus, and the pose label on up to two lines under it.
+// keyboard is in use (PoseSheetView::keyboardRow), and the pose label on up to two lines under it.
 
 #include <QStyledItemDelegate>
 

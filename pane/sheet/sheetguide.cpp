@@ -18,11 +18,14 @@ SheetGuide::SheetGuide(QWidget *area) : QWidget(area), m_text(new QLabel(this)),
 {
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignCenter);
+    // Over the list the label draws in the list's text role: both roles get the sheet's text.
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::WindowText, kSheetText);
+    palette.setColor(QPalette::Text, kSheetText);
     m_text->setPalette(palette);
+    m_text->setForegroundRole(QPalette::WindowText);
     QFont font = m_text->font();
-    font.setPixelSize(14);
+    font.setPixelSize(15);
     m_text->setFont(font);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(kGuideMargin, kGuideMargin, kGuideMargin, kGuideMargin);

@@ -65,6 +65,7 @@ void PoseSheetView::mousePressEvent(QMouseEvent *event)
     const int button = buttonCode(event->button());
     const QModelIndex at = indexAt(event->pos());
     event->accept();
+    m_keyboardInUse = false;
     if (at.isValid() && button != 0)
         emit previewPressed(at.row(), button, event->globalPos());
 }
@@ -79,6 +80,8 @@ void PoseSheetView::mouseDoubleClickEvent(QMouseEvent *event)
 void PoseSheetView::keyPressEvent(QKeyEvent *event)
 {
     const SheetKeyAction action = sheetKeyAction(*event);
+    m_keyboardInUse = true;
+    viewport()->update();
     if (action == SheetKeyAction::None) {
         QListView::keyPressEvent(event);
         return;
@@ -89,6 +92,25 @@ void PoseSheetView::keyPressEvent(QKeyEvent *event)
         return;
     const QPoint global = viewport()->mapToGlobal(visualRect(at).center());
     emit previewPressed(at.row(), action == SheetKeyAction::Apply ? 1 : 2, global);
+}
+
+void PoseSheetView::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    m_keyboardInUse = true;
+    viewport()->update();
+}
+
+void PoseSheetView::focusOutEvent(QFocusEvent *event)
+{
+    QListView::focusOutEvent(event);
+    m_keyboardInUse = false;
+    viewport()->update();
+}
+
+int PoseSheetView::keyboardRow() const
+{
+    return m_keyboardInUse && currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
 void PoseSheetView::doItemsLayout()

@@ -22,6 +22,9 @@ public:
     int firstVisibleRow() const;
     // Lays the rows out now if a layout is pending (after a resize the list waits a moment).
     void layOutNow();
+    // The row the keyboard is on while it is in use (a key pressed since the last click or loss of
+    // focus, or the focus on the view); -1 otherwise. Its card is ringed.
+    int keyboardRow() const;
 
 signals:
     // A press on row's preview with button 1 left, 2 right or 3 middle, at global.
@@ -33,7 +36,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void doItemsLayout() override;
+
+private:
+    bool m_keyboardInUse = false;
 };
 
 } // namespace tarnwick
