@@ -6,23 +6,23 @@ namespace tarnwick {
 
 namespace {
 
-// How much of text, from its start, fits width: up to the last blank that fits, else as many
-// characters as fit (at least one, so that every line takes something).
+// How much of text, from its start, fits width: up to the end of the last word that fits, else as
+// many characters as fit (at least one, so that every line takes something).
 int fittingLength(const QString &text, const QFontMetrics &metrics, int width)
 {
     if (metrics.horizontalAdvance(text) <= width)
         return text.size();
-    int lastBlank = -1;
+    int lastWordEnd = -1;
     int fits = 0;
     for (int n = 1; n <= text.size(); ++n) {
         if (metrics.horizontalAdvance(text.left(n)) > width)
             break;
         fits = n;
-        if (text.at(n - 1) == QLatin1Char(' '))
-            lastBlank = n;
+        if (n < text.size() && text.at(n) == QLatin1Char(' '))
+            lastWordEnd = n;
     }
-    if (lastBlank > 0)
-        return lastBlank;
+    if (lastWordEnd > 0)
+        return lastWordEnd;
     return qMax(1, fits);
 }
 
