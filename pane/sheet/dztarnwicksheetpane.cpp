@@ -42,27 +42,23 @@ struct RankEntry {
 };
 const RankEntry kRankEntries[] = {{kRankUnranked, "Unranked"}, {kRankFavorite, "Favorite"}, {kRankHidden, "Hidden"}};
 
-// Where the last pose the sheet saw applied stood, and in which index: after a scan, or with a
-// position kept from the last session, the browse position names a pose the figure does not wear.
-struct AppliedPose {
-    int position = -1;
-    quint64 indexGeneration = 0;
-};
-AppliedPose g_applied;
-
 // The current pose: the browse position while a category is open (the walk applied it); with none
-// open the pose last seen so, as long as the browse position and the index are still the same.
+// open the pose last seen so, as long as the browse position and the index are still the same
+// (after a scan, or with a position kept from the last session, it names a pose the figure does
+// not wear).
 int currentPosition()
 {
     if (!hasCurrentPose())
         return -1;
     const int position = tarnwickSettings().browsePosition;
     const quint64 index = finderState().indexGeneration;
+    SheetState &s = sheetState();
     if (browseState().currentCategory >= 0) {
-        g_applied = {position, index};
+        s.appliedPosition = position;
+        s.appliedIndexGeneration = index;
         return position;
     }
-    return g_applied.position == position && g_applied.indexGeneration == index ? position : -1;
+    return s.appliedPosition == position && s.appliedIndexGeneration == index ? position : -1;
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "pane/sheet/sheetcolours.h"
 #include "pane/sheet/sheetkeys.h"
 #include "pane/sheet/sheetlabellines.h"
+#include "pane/sheet/sheetmarks.h"
 #include "pane/sheet/sheetstatus.h"
 
 #include "common/testapp.h"
+#include "finder/store/poseranks.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -230,6 +232,25 @@ TEST(SheetKeys, KeysByName)
         EXPECT_FALSE(sheetKeyFromName(QString::fromUtf8(name), &key, &modifiers));
         EXPECT_EQ(key, -7);
         EXPECT_EQ(modifiers, Qt::AltModifier);
+    }
+}
+
+// A card's tool-tip names the pose, its file and its rank, and says how to rank it; a custom
+// library pose has no rank to change.
+TEST(SheetToolTip, NamesTheRankAndHintsTheRightClick)
+{
+    const struct { int rank; const char *word; bool ranks; } cases[] = {
+        {kRankUnranked, "Rank: Unranked.", true},
+        {kRankFavorite, "Rank: Favorite.", true},
+        {kRankHidden, "Rank: Hidden.", true},
+        {kRankCustomPose, "A custom library pose", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.word);
+        const QString tip = sheetCardToolTip(QStringLiteral("Sit 01 Chair (G8F)"), QStringLiteral("/lib/Sit 01 Chair.duf"), c.rank);
+        EXPECT_TRUE(tip.startsWith(QStringLiteral("Sit 01 Chair (G8F)\n/lib/Sit 01 Chair.duf\n")));
+        EXPECT_TRUE(tip.contains(QString::fromUtf8(c.word)));
+        EXPECT_EQ(tip.contains(QStringLiteral("Right-click")), c.ranks);
     }
 }
 
