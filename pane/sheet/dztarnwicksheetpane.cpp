@@ -1,9 +1,9 @@
 #include "pane/sheet/dztarnwicksheetpane.h"
 
 #include "finder/browse/browsematches.h"
-#include "finder/store/geometrystate.h"
 #include "finder/store/browsestate.h"
 #include "finder/store/finderstate.h"
+#include "finder/store/geometrystate.h"
 #include "finder/store/poseindex.h"
 #include "finder/store/poseranks.h"
 #include "finder/store/tarnwicksettings.h"
@@ -34,7 +34,6 @@ namespace {
 
 constexpr int kFollowMs = 40;        // how often a shown sheet looks for changes
 constexpr int kLabelsPerSlice = 2048; // labels made per turn of the event loop
-
 
 struct RankEntry {
     int rank;
@@ -103,7 +102,7 @@ DzTarnwickSheetPane::DzTarnwickSheetPane() : DzPane(QStringLiteral("Pose Sheet")
     connect(m_labelTimer, &QTimer::timeout, this, &DzTarnwickSheetPane::fillLabels);
     connect(m_filter, &QLineEdit::textChanged, this, &DzTarnwickSheetPane::filterEdited);
     connect(m_view, &PoseSheetView::previewPressed, this, &DzTarnwickSheetPane::previewPressed);
-    connect(m_view, &PoseSheetView::laidOut, this, &DzTarnwickSheetPane::currentBackInView);
+    connect(m_view, &PoseSheetView::laidOutForNewSize, this, &DzTarnwickSheetPane::currentBackInView);
     connect(m_guide, &SheetGuide::buttonPressed, this, &DzTarnwickSheetPane::offerPressed);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 namespace tarnwick {
@@ -113,10 +114,22 @@ int PoseSheetView::keyboardRow() const
     return m_keyboardInUse && currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
+void PoseSheetView::resizeEvent(QResizeEvent *event)
+{
+    if (event->size() != event->oldSize())
+        m_newSize = true;
+    QListView::resizeEvent(event);
+}
+
 void PoseSheetView::doItemsLayout()
 {
     QListView::doItemsLayout();
-    emit laidOut();
+    // Only a new size moves the cards under the user's eyes; a layout for new data leaves the
+    // scroll where the user put it.
+    if (m_newSize) {
+        m_newSize = false;
+        emit laidOutForNewSize();
+    }
 }
 
 void PoseSheetView::layOutNow() { executeDelayedItemsLayout(); }

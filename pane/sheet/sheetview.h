@@ -29,8 +29,8 @@ public:
 signals:
     // A press on row's preview with button 1 left, 2 right or 3 middle, at global.
     void previewPressed(int row, int button, const QPoint &global);
-    // The rows were laid out again (after a resize, new rows).
-    void laidOut();
+    // The rows were laid out again for a new size of the view (not for new data).
+    void laidOutForNewSize();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -39,9 +39,11 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void doItemsLayout() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool m_keyboardInUse = false;
+    bool m_newSize = false;  // resized since the last layout
 };
 
 } // namespace tarnwick

@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QListView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSet>
 
 #include <algorithm>
@@ -708,6 +709,35 @@ TEST_F(SheetTest, AfterAResizeTheCurrentCardStaysInView)
         EXPECT_LE(first, row);
         EXPECT_LT(row, first + (size.height() / 160 + 1) * columns);
     }
+}
+
+// The current card is brought back into view when the cards move, not while the user scrolls
+// away from it: the sheet's polling leaves the scroll where the user put it.
+TEST_F(SheetTest, ScrollingAwayFromTheCurrentCardStays)
+{
+    for (int i = 0; i < 300; ++i) {
+        PoseIndexEntry &e = finderState().entries[size_t(i)];
+        e.path = QStringLiteral("/library/Pose %1.duf").arg(i, 3, 10, QLatin1Char('0'));
+        e.kind = kFemalePoseKind;
+        e.signatureValid = true;
+    }
+    finderState().indexCount = 300;
+    browseState().currentCategory = kCategoryAllPoses;
+    invalidateBrowseMatches();
+    tarnwickSettings().browsePosition = 0;
+    m_sheet->followBrowseChanges();
+    for (int turn = 0; turn < 3; ++turn)  // the scroll bar comes, the cards settle
+        QCoreApplication::processEvents();
+    ASSERT_EQ(info().value(QStringLiteral("firstVisible")).toInt(), 0);
+    QListView *list = m_sheet->findChild<QListView *>();
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    const int scrolled = info().value(QStringLiteral("firstVisible")).toInt();
+    ASSERT_GT(scrolled, 0);
+    for (int turn = 0; turn < 5; ++turn) {
+        m_sheet->followBrowseChanges();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(info().value(QStringLiteral("firstVisible")).toInt(), scrolled);
 }
 
 } // namespace
