@@ -59,7 +59,8 @@ void PoseSheetDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setPen(current ? kSheetCurrent : rank == kRankHidden ? kSheetHiddenLabel : kSheetLabel);
     const int width = cell.width() - 4;
     const QStringList lines = sheetLabelLines(index.data(Qt::DisplayRole).toString(), painter->fontMetrics(), width);
-    QRect line(cell.left() + 2, card.bottom() + 3, width, kSheetLabelLineHeight);
+    // Below the keyboard's ring, which reaches a few pixels under the card.
+    QRect line(cell.left() + 2, card.bottom() + 7, width, kSheetLabelLineHeight);
     for (const QString &text : lines) {
         painter->drawText(line, Qt::AlignCenter, text);
         line.translate(0, kSheetLabelLineHeight);
