@@ -328,6 +328,20 @@ bool ScriptPaneHandle::chooseMenuItem(const QString &text)
     return done;
 }
 
+bool ScriptPaneHandle::key(const QString &name)
+{
+    bool done = false;
+    forward("key", Q_RETURN_ARG(bool, done), Q_ARG(QString, name));
+    return done;
+}
+
+bool ScriptPaneHandle::pressButton(const QString &text)
+{
+    bool done = false;
+    forward("pressButton", Q_RETURN_ARG(bool, done), Q_ARG(QString, text));
+    return done;
+}
+
 QVariantList ScriptPaneHandle::itemRect(int row)
 {
     QVariantList rect;

@@ -99,8 +99,8 @@ public slots:
 // rather than the pane's own wrapper, whose widget properties and methods, "size" and "grab" among
 // them, would hide these.) Coordinates are pane pixels; a handle whose pane is gone throws. A pane
 // may offer script hooks of its own, invokable methods that the handle forwards to by name:
-// scriptInfo() (what info() returns), setFilter(text), clickItem(row, button), itemRect(row) and
-// chooseMenuItem(text); calling one that the pane lacks throws.
+// scriptInfo() (what info() returns), setFilter(text), clickItem(row, button), itemRect(row),
+// chooseMenuItem(text), key(name) and pressButton(text); calling one that the pane lacks throws.
 class ScriptPaneHandle : public QObject, protected QScriptable {
     Q_OBJECT
 public:
@@ -126,6 +126,8 @@ public slots:
     bool clickItem(int row, int button = 1);
     bool chooseMenuItem(const QString &text);
     QVariantList itemRect(int row);
+    bool key(const QString &name);
+    bool pressButton(const QString &text);
     // Writes the pane's picture as a PNG, once the pane has brought itself up to date
     // (DzPane::refresh); false when it cannot be written.
     bool grab(const QString &path) const;

@@ -134,7 +134,7 @@ bool Studio::start(QString *error)
     loadPlugins();
     m_window->settleDocks();
     settle();
-    m_window->viewport()->frameScene();
+    m_window->viewport()->frameFigure();
     return true;
 }
 

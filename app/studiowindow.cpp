@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
 
 StudioWindow::StudioWindow() : m_viewport(new Viewport(this))
 {
@@ -66,11 +67,12 @@ void StudioWindow::settleDocks()
     resizeDocks({m_pluginGroup}, {420}, Qt::Horizontal);
     QList<QDockWidget *> left, bottom;
     QList<int> widths, heights;
+    m_bottomHeight = bottomDockHeight();
     for (int i = 1; i < getPaneMgr()->getNumPaneGroups(); ++i) {
         DzPaneGroup *group = getPaneMgr()->getPaneGroup(i);
         if (dockWidgetArea(group) == Qt::BottomDockWidgetArea) {
             bottom.append(group);
-            heights.append(330);
+            heights.append(m_bottomHeight);
         } else if (dockWidgetArea(group) == Qt::LeftDockWidgetArea) {
             left.append(group);
             widths.append(260);
@@ -78,6 +80,40 @@ void StudioWindow::settleDocks()
     }
     resizeDocks(left, widths, Qt::Horizontal);
     resizeDocks(bottom, heights, Qt::Vertical);
+}
+
+int StudioWindow::bottomDockHeight() const { return qMax(300, height() * 52 / 100); }
+
+QList<QDockWidget *> StudioWindow::bottomDocks() const
+{
+    QList<QDockWidget *> docks;
+    for (int i = 1; i < getPaneMgr()->getNumPaneGroups(); ++i) {
+        DzPaneGroup *group = getPaneMgr()->getPaneGroup(i);
+        if (dockWidgetArea(group) == Qt::BottomDockWidgetArea && group->isVisible() && !group->isFloating())
+            docks.append(group);
+    }
+    return docks;
+}
+
+void StudioWindow::resizeEvent(QResizeEvent *event)
+{
+    DzMainWindow::resizeEvent(event);
+    // The docks take their place in the new size first.
+    if (m_bottomHeight > 0)
+        QTimer::singleShot(0, this, &StudioWindow::followWindowHeight);
+}
+
+void StudioWindow::followWindowHeight()
+{
+    const QList<QDockWidget *> docks = bottomDocks();
+    const int height = bottomDockHeight();
+    if (docks.isEmpty() || m_bottomHeight < 0 || height == m_bottomHeight)
+        return;
+    m_bottomHeight = height;
+    QList<int> heights;
+    for (int i = 0; i < docks.size(); ++i)
+        heights.append(height);
+    resizeDocks(docks, heights, Qt::Vertical);
 }
 
 void StudioWindow::placePluginPane(DzPane *pane)

@@ -1,9 +1,12 @@
 #include "viewport.h"
 
+#include "viewframing.h"
+
 #include <dzbone.h>
 #include <dznode.h>
 #include <dzscene.h>
 #include <dzskeleton.h>
+#include <dzundostack.h>
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -26,6 +29,9 @@ struct Palette {
 const Palette pens;
 
 constexpr double pickRadius = 8.0;
+// The view's text lines (the camera, the hints, the selection) take this much at the top and the
+// bottom; framing keeps the figure between them.
+constexpr int textBand = 24;
 
 bool isBoneOf(const DzNode *node, const DzSkeleton *figure)
 {
@@ -51,8 +57,13 @@ void include(DzVec3 &lo, DzVec3 &hi, const DzVec3 &p)
 }
 } // namespace
 
-Viewport::Viewport(QWidget *parent) : QWidget(parent), m_watch(new QTimer(this))
+Viewport::Viewport(QWidget *parent) : QWidget(parent), m_watch(new QTimer(this)), m_frameSoon(new QTimer(this))
 {
+    m_frameSoon->setSingleShot(true);
+    m_frameSoon->setInterval(0);
+    connect(m_frameSoon, &QTimer::timeout, this, &Viewport::frameFigure);
+    if (dzUndoStack)
+        connect(dzUndoStack, &DzUndoStack::stackChanged, m_frameSoon, qOverload<>(&QTimer::start));
     setMinimumSize(320, 240);
     setMouseTracking(false);
     setFocusPolicy(Qt::ClickFocus);
@@ -104,6 +115,21 @@ void Viewport::frameScene()
         return;
     m_camera.frame(lo, hi, size());
     m_framed = true;
+    m_userMoved = false;
+    m_framedFigure = false;
+    update();
+}
+
+void Viewport::frameFigure()
+{
+    DzVec3 lo, hi;
+    if (width() <= 0 || height() <= 2 * textBand || !framingExtent(lo, hi))
+        return;
+    // Fitted between the text lines: the camera centres on the view, so the two bands go evenly.
+    m_camera.frame(lo, hi, QSizeF(width(), height() - 2 * textBand));
+    m_framed = true;
+    m_userMoved = false;
+    m_framedFigure = true;
     update();
 }
 
@@ -210,10 +236,14 @@ void Viewport::paintEvent(QPaintEvent *)
         const QString selection = primary ? primary->getLabel() : tr("nothing selected");
         p.drawText(rect().adjusted(8, 0, -8, -6), Qt::AlignLeft | Qt::AlignBottom, selection);
     }
+    // The camera's name on the left of the top line, the hints on its right, cut to what is left.
     p.setPen(pens.text);
-    p.drawText(rect().adjusted(8, 6, -8, 0), Qt::AlignLeft | Qt::AlignTop, tr(m_camera.name()));
-    p.drawText(rect().adjusted(8, 0, -8, -6), Qt::AlignRight | Qt::AlignBottom,
-               tr("drag: orbit   wheel: zoom   middle/right drag: pan   click: select"));
+    const QString camera = tr(m_camera.name());
+    p.drawText(rect().adjusted(8, 6, -8, 0), Qt::AlignLeft | Qt::AlignTop, camera);
+    const int free = width() - 16 - p.fontMetrics().horizontalAdvance(camera) - 24;
+    const QString hints = p.fontMetrics().elidedText(
+        tr("drag: orbit   wheel: zoom   middle/right drag: pan   click: select"), Qt::ElideRight, qMax(0, free));
+    p.drawText(rect().adjusted(8, 6, -8, 0), Qt::AlignRight | Qt::AlignTop, hints);
 }
 
 void Viewport::mousePressEvent(QMouseEvent *event)
@@ -237,6 +267,7 @@ void Viewport::mouseMoveEvent(QMouseEvent *event)
         emit viewChanged(m_camera.kind);
     } else {
         m_camera.pan += QPointF(d);
+        m_userMoved = true;
     }
     update();
 }
@@ -258,11 +289,15 @@ void Viewport::wheelEvent(QWheelEvent *event)
 {
     const double steps = event->angleDelta().y() / 120.0;
     m_camera.zoom(std::pow(1.15, steps), event->position(), size());
+    m_userMoved = true;
     update();
 }
 
 void Viewport::resizeEvent(QResizeEvent *)
 {
-    if (!m_framed)
+    // The framing last asked for, again for the new size, unless the user zoomed or panned since.
+    if (!m_framed || (!m_userMoved && !m_framedFigure))
         frameScene();
+    else if (!m_userMoved)
+        frameFigure();
 }

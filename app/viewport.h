@@ -11,6 +11,9 @@ class QTimer;
 // The scene drawn with QPainter: each figure's bones as lines from every centre point to its
 // children's, joints as dots, props as boxes, the selection highlighted. Left drag orbits, the
 // wheel zooms, middle or right drag pans; a left click on a joint selects its bone (Ctrl adds).
+// After every undoable change (a pose applied, undone, redone) and on a new size it frames the
+// selected figure again (viewframing.h), keeping the view's direction; a size change keeps a zoom
+// or pan of the user's until the next change.
 class Viewport : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +24,9 @@ public:
     void setView(ViewCamera::Kind kind);
     // Fits every node of the scene into the view.
     void frameScene();
+    // Fits the selected figure (the scene without a selection) into the view between the view's
+    // text lines, keeping the direction it looks from.
+    void frameFigure();
     // The node whose joint is nearest to pos within a few pixels, or nullptr.
     DzNode *nodeAt(const QPoint &pos) const;
 
@@ -43,4 +49,7 @@ private:
     Qt::MouseButton m_dragButton = Qt::NoButton;
     bool m_dragged = false;
     bool m_framed = false;
+    bool m_userMoved = false;  // zoomed or panned since the view last framed
+    bool m_framedFigure = false; // the last framing was frameFigure's, not frameScene's
+    QTimer *m_frameSoon;       // frames once the change that started it is complete
 };

@@ -32,6 +32,14 @@ bool loadPanePictures()
     return !s.backgroundA.isNull() && !s.backgroundB.isNull() && !s.atlas.isNull();
 }
 
+QImage paneAtlas()
+{
+    if (!paneState().atlas.isNull())
+        return paneState().atlas;
+    static const QImage carriedAtlas = decoded("atlas.png");
+    return carriedAtlas;
+}
+
 QByteArray pluginIconPng() { return carried("icon.png"); }
 
 QImage pluginIcon() { return QImage::fromData(pluginIconPng(), "PNG"); }

@@ -1,7 +1,7 @@
 // Run by scripts/pose-sheet.sh inside the studio over the sample content: the Pose Sheet beside
 // the Tarnwick pane, used like a user would (first-time scan, a click on a preview that opens all
 // poses, its undo and redo, clicks that browse, the name filter, a rank from the menu, a category),
-// rendered to PNG files with the studio window at two sizes. Every check that fails is printed; any failure ends with status 1.
+// rendered to PNG files with the studio window at three sizes. Every check that fails is printed; any failure ends with status 1.
 
 var failures = 0;
 function check(ok, what) {
@@ -177,6 +177,14 @@ sheet.clickItem(info.count - 1, 1);
 seen = counter();
 check(seen != null && seen[0] == info.count, "a click on the last sitting preview (" + pane.status() + ")");
 render("sitting_1920x1200");
+
+// The smallest size: the cards a line fewer, the current one still in view.
+size = App.resizeWindow(1280, 720);
+check(size[0] == 1280 && size[1] == 720, "the studio is 1280 x 720 (" + size + ")");
+info = sheet.info();
+check(info.columns < columns && info.current >= info.firstVisible, "a narrower sheet keeps the current card in view ("
+      + info.columns + " columns, current " + info.current + ", first " + info.firstVisible + ")");
+render("sitting_1280x720");
 
 print(failures == 0 ? "pose sheet: all checks passed" : "pose sheet: " + failures + " checks failed");
 App.exit(failures == 0 ? 0 : 1);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Uses the Pose Sheet beside the Tarnwick pane in the studio over the bundled sample content and
-# renders both, docked in the studio window at 1500 x 1000 and at 1920 x 1200, and each pane on its
-# own, to PNG files.
+# renders both, docked in the studio window at 1500 x 1000, 1920 x 1200 and 1280 x 720, and each
+# pane on its own, to PNG files.
 #
 #   scripts/pose-sheet.sh [BUILD_DIR [OUT_DIR]]
 #

@@ -3,18 +3,25 @@
 #include "finder/browse/browsematches.h"
 #include "finder/store/browsestate.h"
 #include "finder/store/finderstate.h"
+#include "finder/store/geometrystate.h"
 #include "finder/store/poseindex.h"
 #include "finder/store/poseranks.h"
 #include "finder/store/tarnwicksettings.h"
 #include "pane/commands.h"
 #include "pane/hover.h"
 #include "pane/panepainter.h"
+#include "pane/sheet/sheetcolours.h"
 #include "pane/sheet/sheetdelegate.h"
+#include "pane/sheet/sheetguide.h"
+#include "pane/sheet/sheetkeys.h"
 #include "pane/sheet/sheetmodel.h"
 #include "pane/sheet/sheetrows.h"
 #include "pane/sheet/sheetstate.h"
+#include "pane/sheet/sheetstatus.h"
 #include "pane/sheet/sheetview.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,16 +35,30 @@ namespace {
 constexpr int kFollowMs = 40;        // how often a shown sheet looks for changes
 constexpr int kLabelsPerSlice = 2048; // labels made per turn of the event loop
 
-const QColor kSheetBackground(28, 29, 33);
-const QColor kStatusColour(170, 170, 170);
-
 struct RankEntry {
     int rank;
     const char *text;
 };
 const RankEntry kRankEntries[] = {{kRankUnranked, "Unranked"}, {kRankFavorite, "Favorite"}, {kRankHidden, "Hidden"}};
 
-int currentPosition() { return hasCurrentPose() ? tarnwickSettings().browsePosition : -1; }
+// The current pose: the browse position while a category is open (the walk applied it); with none
+// open the pose last seen so, as long as the browse position and the index are still the same
+// (after a scan, or with a position kept from the last session, it names a pose the figure does
+// not wear).
+int currentPosition()
+{
+    if (!hasCurrentPose())
+        return -1;
+    const int position = tarnwickSettings().browsePosition;
+    const quint64 index = finderState().indexGeneration;
+    SheetState &s = sheetState();
+    if (browseState().currentCategory >= 0) {
+        s.appliedPosition = position;
+        s.appliedIndexGeneration = index;
+        return position;
+    }
+    return s.appliedPosition == position && s.appliedIndexGeneration == index ? position : -1;
+}
 
 } // namespace
 
@@ -48,16 +69,22 @@ DzTarnwickSheetPane::DzTarnwickSheetPane() : DzPane(QStringLiteral("Pose Sheet")
     m_filter->setClearButtonEnabled(true);
     m_status = new QLabel(this);
     QPalette statusPalette = m_status->palette();
-    statusPalette.setColor(QPalette::WindowText, kStatusColour);
+    statusPalette.setColor(QPalette::WindowText, kSheetText);
+    statusPalette.setColor(QPalette::Window, kSheetGround);
     m_status->setPalette(statusPalette);
+    // The status carries the hints: it wraps rather than cuts, on the sheet's own dark ground.
+    m_status->setAutoFillBackground(true);
+    m_status->setWordWrap(true);
+    m_status->setContentsMargins(4, 2, 4, 2);
 
     m_model = new PoseSheetModel(this);
     m_view = new PoseSheetView(this);
     m_view->setModel(m_model);
     m_view->setItemDelegate(new PoseSheetDelegate(m_view));
     QPalette viewPalette = m_view->palette();
-    viewPalette.setColor(QPalette::Base, kSheetBackground);
+    viewPalette.setColor(QPalette::Base, kSheetGround);
     m_view->setPalette(viewPalette);
+    m_guide = new SheetGuide(m_view->viewport());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -75,6 +102,8 @@ DzTarnwickSheetPane::DzTarnwickSheetPane() : DzPane(QStringLiteral("Pose Sheet")
     connect(m_labelTimer, &QTimer::timeout, this, &DzTarnwickSheetPane::fillLabels);
     connect(m_filter, &QLineEdit::textChanged, this, &DzTarnwickSheetPane::filterEdited);
     connect(m_view, &PoseSheetView::previewPressed, this, &DzTarnwickSheetPane::previewPressed);
+    connect(m_view, &PoseSheetView::laidOutForNewSize, this, &DzTarnwickSheetPane::currentBackInView);
+    connect(m_guide, &SheetGuide::buttonPressed, this, &DzTarnwickSheetPane::offerPressed);
 }
 
 DzTarnwickSheetPane::~DzTarnwickSheetPane() { releaseSheetCaches(); }
@@ -187,27 +216,80 @@ bool DzTarnwickSheetPane::chooseMenuItem(const QString &text)
 void DzTarnwickSheetPane::keepCurrentInView()
 {
     const int row = m_model->currentRow();
+    if (row >= 0) {
+        // The keyboard goes on from the pose applied.
+        m_view->setCurrentIndex(m_model->index(row));
+        m_view->scrollTo(m_model->index(row), QAbstractItemView::EnsureVisible);
+    } else {
+        m_view->scrollToTop();
+    }
+}
+
+void DzTarnwickSheetPane::currentBackInView()
+{
+    // A new width moves every card: the current one is brought back into view.
+    const int row = m_model->currentRow();
     if (row >= 0)
         m_view->scrollTo(m_model->index(row), QAbstractItemView::EnsureVisible);
-    else
-        m_view->scrollToTop();
 }
 
 void DzTarnwickSheetPane::updateStatusLine()
 {
-    const int shown = m_model->rowCount();
-    const int candidates = int(m_candidates.size());
-    QString text;
-    if (finderState().indexCount == 0)
-        text = QStringLiteral("No poses indexed yet");
-    else if (browseState().currentCategory < 0)
-        text = QStringLiteral("%1 of %2 indexed poses (a click opens All Poses at it)").arg(shown).arg(candidates);
-    else if (m_rowsFilter.isEmpty())
-        text = QStringLiteral("%1 poses offered").arg(shown);
-    else
-        text = QStringLiteral("%1 of %2 poses offered").arg(shown).arg(candidates);
+    const FinderState &f = finderState();
+    SheetFacts facts;
+    facts.indexCount = f.indexCount;
+    facts.canScan = !f.entries.empty();
+    facts.category = browseState().currentCategory;
+    facts.candidates = int(m_candidates.size());
+    facts.shown = m_model->rowCount();
+    facts.filter = m_rowsFilter;
+    if (m_model->currentPosition() >= 0) {
+        facts.currentLabel = sheetLabel(m_model->currentPosition());
+        facts.currentShown = m_model->currentRow() >= 0;
+    }
+    const QString text = sheetStatusText(facts);
     if (m_status->text() != text)
         m_status->setText(text);
+    m_guide->setGuide(sheetGuideText(facts), sheetOfferText(sheetOffer(facts)));
+}
+
+void DzTarnwickSheetPane::offerPressed()
+{
+    const QString offer = m_guide->buttonText();
+    if (offer == sheetOfferText(SheetOffer::ScanLibrary))
+        scanLibrary();
+    else if (offer == sheetOfferText(SheetOffer::SearchAllPoses))
+        searchAllPoses();
+    else if (offer == sheetOfferText(SheetOffer::ClearFilter))
+        m_filter->clear();
+}
+
+void DzTarnwickSheetPane::scanLibrary()
+{
+    // The Pose Finder's own way in on an empty index: its first-time question, then its scan.
+    if (finderState().indexCount != 0 || finderState().entries.empty())
+        return;
+    runEnterCategory(kCategoryAllPoses);
+    repaintPane();
+    followBrowseChanges();
+}
+
+void DzTarnwickSheetPane::searchAllPoses()
+{
+    // Back to the picker, then All Poses opened at the first pose whose name holds the filter, as
+    // a click on its card would (the entry and the browse one undo step).
+    if (browseState().currentCategory > 0)
+        runLeaveBrowsePage();
+    followBrowseChanges();
+    if (browseState().currentCategory < 0) {
+        const std::vector<int> rows = filterByLabel(m_candidates, m_rowsFilter);
+        if (!rows.empty())
+            runBrowseTo(rows.front());
+        else
+            runEnterCategory(kCategoryAllPoses);
+    }
+    repaintPane();
+    followBrowseChanges();
 }
 
 void DzTarnwickSheetPane::fillLabels()
@@ -220,6 +302,7 @@ void DzTarnwickSheetPane::fillLabels()
 QVariantMap DzTarnwickSheetPane::scriptInfo()
 {
     followBrowseChanges();
+    m_view->layOutNow();
     QStringList labels;
     labels.reserve(m_model->rowCount());
     for (int position : m_model->rows())
@@ -239,7 +322,32 @@ QVariantMap DzTarnwickSheetPane::scriptInfo()
     info.insert(QStringLiteral("labels"), labels);
     info.insert(QStringLiteral("menu"), menu);
     info.insert(QStringLiteral("status"), m_status->text());
+    info.insert(QStringLiteral("keyboard"), m_view->currentIndex().isValid() ? m_view->currentIndex().row() : -1);
+    info.insert(QStringLiteral("guide"), m_guide->text());
+    info.insert(QStringLiteral("offer"), m_guide->buttonText());
     return info;
+}
+
+bool DzTarnwickSheetPane::key(const QString &name)
+{
+    int code = 0;
+    Qt::KeyboardModifiers modifiers;
+    if (!sheetKeyFromName(name, &code, &modifiers))
+        return false;
+    followBrowseChanges();
+    m_view->setFocus(Qt::OtherFocusReason);
+    QKeyEvent press(QEvent::KeyPress, code, modifiers);
+    QCoreApplication::sendEvent(m_view, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, modifiers);
+    QCoreApplication::sendEvent(m_view, &release);
+    followBrowseChanges();
+    return true;
+}
+
+bool DzTarnwickSheetPane::pressButton(const QString &text)
+{
+    followBrowseChanges();
+    return m_guide->press(text);
 }
 
 void DzTarnwickSheetPane::setFilter(const QString &text)

@@ -5,7 +5,10 @@
 // Tarnwick pane would offer under its current category and filters, in the same order, and
 // follows every change of them. A left click on a preview browses to that pose as the Tarnwick
 // pane's own walk would (with no category open, after opening All Poses as the picker would, in
-// the same undo step); a right click offers the ranks.
+// the same undo step); a right click offers the ranks. The keyboard does the same: the cursor keys
+// move a card of their own, Enter applies it, the menu key ranks it. Over an empty sheet a guide
+// says why it is empty and offers the way on: the Pose Finder's first scan, all poses under the
+// same filter, or no filter.
 
 #include <dzpane.h>
 
@@ -24,6 +27,7 @@ class QTimer;
 namespace tarnwick {
 class PoseSheetModel;
 class PoseSheetView;
+class SheetGuide;
 }
 
 class DzTarnwickSheetPane : public DzPane {
@@ -49,10 +53,11 @@ public:
     void refresh() override;
 
     // Script hooks (the studio's App.pane handle calls them by name).
-    // {count, filter, current, position, firstVisible, columns, labels, menu, status}: rows shown,
-    // the filter's text, the highlighted row (-1), the current pose's index position (-1), the
-    // first row in view (-1 without rows), previews per line, the rows' labels, the entries of an
-    // open rank menu ([] when none), and the status line.
+    // {count, filter, current, position, firstVisible, columns, labels, menu, status, keyboard,
+    // guide, offer}: rows shown, the filter's text, the highlighted row (-1), the current pose's
+    // index position (-1), the first row in view (-1 without rows), previews per line, the rows'
+    // labels, the entries of an open rank menu ([] when none), the status line as shown, the
+    // keyboard's row (-1), and the guide's text and button ("" when not shown).
     Q_INVOKABLE QVariantMap scriptInfo();
     // Sets the filter's text as if typed, and applies it at once.
     Q_INVOKABLE void setFilter(const QString &text);
@@ -65,6 +70,12 @@ public:
     // Chooses the entry of that text in the open rank menu; false when no menu is open or no
     // enabled entry has the text.
     Q_INVOKABLE bool chooseMenuItem(const QString &text);
+    // Sends the key of that name (sheetkeys.h: "Down", "Enter", "Home", "PgDown", "Menu", ...) to
+    // the list, which takes the focus first, as a press and a release; false for an unknown name.
+    Q_INVOKABLE bool key(const QString &name);
+    // Presses the guide's button when it shows that text ("Scan pose library", "Search all
+    // poses", "Clear filter"); false otherwise.
+    Q_INVOKABLE bool pressButton(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -77,6 +88,10 @@ private:
     void keepCurrentInView();
     void updateStatusLine();
     void fillLabels();
+    void offerPressed();
+    void scanLibrary();
+    void searchAllPoses();
+    void currentBackInView();
 
     QLineEdit *m_filter = nullptr;
     QLabel *m_status = nullptr;
@@ -85,6 +100,7 @@ private:
     QTimer *m_followTimer = nullptr;  // polls the Pose Finder while shown
     QTimer *m_labelTimer = nullptr;   // makes the labels of the whole index a slice at a time
     QPointer<QMenu> m_rankMenu;
+    tarnwick::SheetGuide *m_guide = nullptr;
 
     bool m_followed = false;          // followBrowseChanges ran once
     quint64 m_generation = 0;         // of the candidates last shown

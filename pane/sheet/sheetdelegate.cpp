@@ -1,16 +1,19 @@
 #include "pane/sheet/sheetdelegate.h"
 
+#include "finder/store/poseranks.h"
+#include "pane/sheet/sheetcolours.h"
+#include "pane/sheet/sheetlabellines.h"
 #include "pane/sheet/sheetmodel.h"
 #include "pane/sheet/sheetstate.h"
+#include "pane/sheet/sheetview.h"
 
 #include <QPainter>
 
 namespace tarnwick {
 
 namespace {
-const QColor kLabelColour(200, 200, 200);
-const QColor kCurrentColour(255, 160, 48);
-const QColor kHoverColour(150, 150, 150);
+// A hidden pose stays in the sheet when its rank is included, but reads as set aside.
+constexpr double kHiddenOpacity = 0.45;
 } // namespace
 
 PoseSheetDelegate::PoseSheetDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
@@ -27,23 +30,41 @@ void PoseSheetDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QPixmap picture = sheetPreview(position.toInt(), index.data(PoseSheetModel::RankRole).toInt(),
                                          card.size(), dpr);
     painter->save();
+    const int rank = index.data(PoseSheetModel::RankRole).toInt();
+    if (rank == kRankHidden)
+        painter->setOpacity(kHiddenOpacity);
     painter->drawPixmap(card.topLeft(), picture);
+    painter->setOpacity(1.0);
     const bool current = index.data(PoseSheetModel::CurrentRole).toBool();
     if (current || (option.state & QStyle::State_MouseOver)) {
         painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setPen(QPen(current ? kCurrentColour : kHoverColour, current ? 3.0 : 1.5));
+        painter->setPen(QPen(current ? kSheetCurrent : kSheetHover, current ? 3.0 : 1.5));
         painter->setBrush(Qt::NoBrush);
         const double corner = kSheetCardSize * 0.06;
         painter->drawRoundedRect(QRectF(card).adjusted(-1.5, -1.5, 1.5, 1.5), corner, corner);
     }
+    const auto *view = qobject_cast<const PoseSheetView *>(option.widget);
+    if (view && view->keyboardRow() == index.row()) {
+        // The keyboard's card: a ring outside the current pose's frame, so both show at once.
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(QPen(kSheetFocus, 2.0, Qt::DashLine));
+        painter->setBrush(Qt::NoBrush);
+        const double corner = kSheetCardSize * 0.08;
+        painter->drawRoundedRect(QRectF(card).adjusted(-4.5, -4.5, 4.5, 4.5), corner, corner);
+    }
     QFont font = option.font;
-    font.setPixelSize(kSheetLabelHeight * 11 / 16);
+    font.setPixelSize(kSheetLabelLineHeight * 12 / 15);
     font.setBold(current);
     painter->setFont(font);
-    painter->setPen(current ? kCurrentColour : kLabelColour);
-    const QRect line(cell.left() + 2, card.bottom() + 1, cell.width() - 4, kSheetLabelHeight);
-    const QString label = index.data(Qt::DisplayRole).toString();
-    painter->drawText(line, Qt::AlignCenter, painter->fontMetrics().elidedText(label, Qt::ElideMiddle, line.width()));
+    painter->setPen(current ? kSheetCurrent : rank == kRankHidden ? kSheetHiddenLabel : kSheetLabel);
+    const int width = cell.width() - 4;
+    const QStringList lines = sheetLabelLines(index.data(Qt::DisplayRole).toString(), painter->fontMetrics(), width);
+    // Below the keyboard's ring, which reaches a few pixels under the card.
+    QRect line(cell.left() + 2, card.bottom() + 7, width, kSheetLabelLineHeight);
+    for (const QString &text : lines) {
+        painter->drawText(line, Qt::AlignCenter, text);
+        line.translate(0, kSheetLabelLineHeight);
+    }
     painter->restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "finder/store/finderstate.h"
 #include "finder/store/poseranks.h"
+#include "pane/sheet/sheetmarks.h"
 #include "pane/sheet/sheetstate.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ QVariant PoseSheetModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole: return sheetLabel(position);
     case Qt::ToolTipRole:
-        return sheetLabel(position) + QLatin1Char('\n') + finderState().entries[size_t(position)].path;
+        return sheetCardToolTip(sheetLabel(position), finderState().entries[size_t(position)].path, rankOf(position));
     case PositionRole: return position;
     case RankRole: return rankOf(position);
     case CurrentRole: return position == m_current;

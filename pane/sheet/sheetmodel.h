@@ -21,7 +21,8 @@ public:
     explicit PoseSheetModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    // Display: the pose label; tool-tip: the label and the preset's path; and the roles above.
+    // Display: the pose label; tool-tip: the label, the preset's path, the rank and how to rank it
+    // (sheetCardToolTip); and the roles above.
     // An invalid QVariant for a row outside the model or a position no longer in the index.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 

@@ -1,6 +1,7 @@
 #include "pane/sheet/sheetpreview.h"
 
 #include "finder/store/poseranks.h"
+#include "pane/sheet/sheetmarks.h"
 
 #include <dzvec3.h>
 
@@ -134,9 +135,6 @@ const QColor kRight(112, 172, 240);
 const QColor kNoSignature(128, 128, 128);
 const QColor kFemaleMark(232, 112, 164);
 const QColor kMaleMark(96, 152, 240);
-const QColor kFavoriteMark(240, 200, 64);
-const QColor kHiddenMark(160, 160, 160);
-const QColor kCustomMark(112, 204, 124);
 
 QColor sideColour(PreviewSide side)
 {
@@ -179,45 +177,6 @@ void paintSexMark(QPainter &p, const QRectF &box, int kind)
         p.drawLine(start, tip);
         p.drawLine(tip, QPointF(tip.x() - r, tip.y()));
         p.drawLine(tip, QPointF(tip.x(), tip.y() + r));
-    }
-}
-
-void paintRankMark(QPainter &p, const QRectF &box, int rank)
-{
-    const QPointF c = box.center();
-    const double r = box.width() / 2.0;
-    switch (rank) {
-    case kRankFavorite: {
-        QPolygonF star;
-        for (int i = 0; i < 10; ++i) {
-            const double a = -kPi / 2.0 + i * kPi / 5.0;
-            const double d = (i % 2 == 0) ? r : r * 0.45;
-            star << QPointF(c.x() + d * std::cos(a), c.y() + d * std::sin(a));
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(kFavoriteMark);
-        p.drawPolygon(star);
-        break;
-    }
-    case kRankHidden: {
-        QPen pen(kHiddenMark, std::max(1.0, r * 0.25));
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(c, r * 0.8, r * 0.8);
-        p.drawLine(QPointF(c.x() - r * 0.57, c.y() + r * 0.57), QPointF(c.x() + r * 0.57, c.y() - r * 0.57));
-        break;
-    }
-    case kRankCustomPose: {
-        QPolygonF diamond;
-        diamond << QPointF(c.x(), c.y() - r) << QPointF(c.x() + r, c.y()) << QPointF(c.x(), c.y() + r)
-                << QPointF(c.x() - r, c.y());
-        p.setPen(Qt::NoPen);
-        p.setBrush(kCustomMark);
-        p.drawPolygon(diamond);
-        break;
-    }
-    default:
-        break;
     }
 }
 
@@ -333,7 +292,9 @@ void paintPreviewFigure(QPainter &p, const QRectF &rect, const PoseIndexEntry &e
     const double mark = std::max(6.0, rect.width() * 0.13);
     const double inset = rect.width() * 0.06;
     paintSexMark(p, QRectF(rect.left() + inset, rect.top() + inset, mark, mark), entry.kind);
-    paintRankMark(p, QRectF(rect.right() - inset - mark, rect.top() + inset, mark, mark), rank);
+    // The rank picture is the pane's own, a little wider than the sex mark so that it reads.
+    const double rankMark = mark * 1.5;
+    paintSheetRankMark(p, QRectF(rect.right() - inset * 0.5 - rankMark, rect.top() + inset * 0.5, rankMark, rankMark), rank);
     p.restore();
 }
 

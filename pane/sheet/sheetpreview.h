@@ -50,8 +50,8 @@ PreviewFigure previewFigure(const PoseSignature &signature);
 // Paints the preview of a pose into rect: a dark card, the ground shadow, the stick figure at the
 // scale that fits the standing rest figure (smaller when the pose would not fit), the sex mark (female for
 // kFemalePoseKind, male for kMalePoseKind, none for another kind) in the top left corner and the
-// rank mark (star Favorite, crossed circle Hidden, diamond custom pose, none Unranked) in the top
-// right. A signature that is not valid is drawn in grey dashes, in the rest pose.
+// rank mark (the pane's own rank picture, sheetmarks.h; none Unranked) in the top right. A
+// signature that is not valid is drawn in grey dashes, in the rest pose.
 void paintPosePreview(QPainter &p, const QRectF &rect, const PoseIndexEntry &entry, int rank);
 // The two layers of paintPosePreview: the empty card, the same for every pose, and what is drawn
 // on it.

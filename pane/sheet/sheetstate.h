@@ -1,8 +1,9 @@
 #pragma once
 
 // The pose sheet's module state, all in one place: the labels of the indexed poses, made once
-// per path and kind, and the previews painted so far. Both are caches: whatever they hold can be
-// made again from the pose index, so they may be dropped at any time.
+// per path and kind, and the previews painted so far, both caches (whatever they hold can be
+// made again from the pose index, so they may be dropped at any time); and where the pose last
+// seen applied stood.
 
 #include <QCache>
 #include <QPixmap>
@@ -28,6 +29,10 @@ struct SheetState {
     std::vector<SheetLabel> labels;                       // by index position
     QCache<quint64, QPixmap> previews{kPreviewCacheCost}; // by what the picture shows
     QPixmap blankCard;                                    // the empty card of the last size asked
+    // The browse position and index generation while a category was last seen open: with none
+    // open the stored position names the pose the figure wears only while both are unchanged.
+    int appliedPosition = -1;
+    quint64 appliedIndexGeneration = 0;
 };
 
 // The one sheet state of the plug-in.

@@ -2,8 +2,11 @@
 
 #include "pane/dispatch.h"
 #include "pane/sheet/sheetdelegate.h"
+#include "pane/sheet/sheetkeys.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 namespace tarnwick {
@@ -23,6 +26,7 @@ PoseSheetView::PoseSheetView(QWidget *parent) : QListView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     verticalScrollBar()->setSingleStep(kSheetCellHeight / 3);
 }
 
@@ -62,6 +66,7 @@ void PoseSheetView::mousePressEvent(QMouseEvent *event)
     const int button = buttonCode(event->button());
     const QModelIndex at = indexAt(event->pos());
     event->accept();
+    m_keyboardInUse = false;
     if (at.isValid() && button != 0)
         emit previewPressed(at.row(), button, event->globalPos());
 }
@@ -72,5 +77,61 @@ void PoseSheetView::mouseDoubleClickEvent(QMouseEvent *event)
     // would only apply it again as a second undo step.
     event->accept();
 }
+
+void PoseSheetView::keyPressEvent(QKeyEvent *event)
+{
+    const SheetKeyAction action = sheetKeyAction(*event);
+    m_keyboardInUse = true;
+    viewport()->update();
+    if (action == SheetKeyAction::None) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QModelIndex at = currentIndex();
+    if (!at.isValid())
+        return;
+    const QPoint global = viewport()->mapToGlobal(visualRect(at).center());
+    emit previewPressed(at.row(), action == SheetKeyAction::Apply ? 1 : 2, global);
+}
+
+void PoseSheetView::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    m_keyboardInUse = true;
+    viewport()->update();
+}
+
+void PoseSheetView::focusOutEvent(QFocusEvent *event)
+{
+    QListView::focusOutEvent(event);
+    m_keyboardInUse = false;
+    viewport()->update();
+}
+
+int PoseSheetView::keyboardRow() const
+{
+    return m_keyboardInUse && currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void PoseSheetView::resizeEvent(QResizeEvent *event)
+{
+    if (event->size() != event->oldSize())
+        m_newSize = true;
+    QListView::resizeEvent(event);
+}
+
+void PoseSheetView::doItemsLayout()
+{
+    QListView::doItemsLayout();
+    // Only a new size moves the cards under the user's eyes; a layout for new data leaves the
+    // scroll where the user put it.
+    if (m_newSize) {
+        m_newSize = false;
+        emit laidOutForNewSize();
+    }
+}
+
+void PoseSheetView::layOutNow() { executeDelayedItemsLayout(); }
 
 } // namespace tarnwick

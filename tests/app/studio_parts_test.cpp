@@ -11,12 +11,14 @@
 #include <dznode.h>
 #include <dzscene.h>
 #include <dzskeleton.h>
+#include <dzundostack.h>
 
 #include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -115,6 +117,48 @@ TEST_F(StudioPartsTest, ViewportFramesEveryNode)
             const QPointF p = view.camera().project(figure->getBone(i)->getWSPos(), view.size());
             EXPECT_TRUE(QRectF(0, 0, 800, 600).contains(p)) << qPrintable(figure->getBone(i)->getName());
         }
+}
+
+// After every undoable change the viewport frames the selected figure again, between its text
+// lines, from the direction the user looks: a headstand's feet, up where the head was, stay in the
+// picture, and so does a figure walked off to the side.
+TEST_F(StudioPartsTest, ViewportFramesTheSelectedFigureAfterEachChangeKeepingItsDirection)
+{
+    Viewport view;
+    view.resize(600, 340);  // the viewport of a 1280 x 720 studio
+    view.frameScene();
+    view.camera().orbit(30.0, 20.0);
+    const double yaw = view.camera().yawDeg, pitch = view.camera().pitchDeg;
+    dzScene->setPrimarySelection(female->findBone(QStringLiteral("lHand")));
+    const struct { const char *name; std::function<DzFloatProperty *()> control; float value; } changes[] = {
+        {"a headstand", [this] { return female->findBone(QStringLiteral("hip"))->getXRotControl(); }, 180.0f},
+        {"the figure walked 3 m to the side", [this] { return female->getXPosControl(); }, 300.0f},
+        {"an arm raised", [this] { return female->findBone(QStringLiteral("lShldrBend"))->getZRotControl(); }, -80.0f},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.name);
+        {
+            DzUndoStackHold hold;
+            c.control()->setValue(0, c.value);
+            hold.accept(QStringLiteral("change"));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.camera().kind, ViewCamera::Orbit);
+        EXPECT_DOUBLE_EQ(view.camera().yawDeg, yaw);
+        EXPECT_DOUBLE_EQ(view.camera().pitchDeg, pitch);
+        // Every joint inside, clear of the camera's name at the top and the selection's at the
+        // bottom; the other figure may leave the picture.
+        const QRectF clear(0, 24, 600, 340 - 48);
+        for (int i = 0; i < female->getNumBones(); ++i) {
+            const QPointF p = view.camera().project(female->getBone(i)->getWSPos(), view.size());
+            EXPECT_TRUE(clear.contains(p)) << qPrintable(female->getBone(i)->getName()) << " at " << p.x() << ", " << p.y();
+        }
+    }
+    // Undone, the figure is framed where it stood.
+    dzUndoStack->undo();
+    QCoreApplication::processEvents();
+    const QPointF hip = view.camera().project(female->findBone(QStringLiteral("hip"))->getWSPos(), view.size());
+    EXPECT_TRUE(QRectF(0, 24, 600, 340 - 48).contains(hip));
 }
 
 } // namespace

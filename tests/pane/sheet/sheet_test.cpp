@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QListView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSet>
 
 #include <algorithm>
@@ -150,6 +151,7 @@ TEST_F(SheetTest, TheRowsAreThePosesTheWalkOffersAfterEveryChange)
     struct Step {
         const char *name;
         std::function<void()> run;
+        bool framed = true;  // the browse position names a pose applied, so its card is current
     };
     const Step steps[] = {
         {"no category open", [] {}},
@@ -194,15 +196,16 @@ TEST_F(SheetTest, TheRowsAreThePosesTheWalkOffersAfterEveryChange)
              resetWholePose(m_figure, 0);
              DzDialogAnswers::queue(QStringLiteral("OK"));
              scanPoseLibrary();
-         }},
+         },
+         false},
         {"all poses after the scan", [] { enterCategory(kCategoryAllPoses); }},
     };
     for (const Step &step : steps) {
         step.run();
         const std::vector<int> shown = rows();
         EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << step.name;
-        const int current = position();
-        EXPECT_EQ(model().currentPosition(), current < finderState().indexCount ? current : -1) << step.name;
+        const int current = step.framed && position() < finderState().indexCount ? position() : -1;
+        EXPECT_EQ(model().currentPosition(), current) << step.name;
         EXPECT_EQ(info().value(QStringLiteral("position")).toInt(), model().currentPosition()) << step.name;
         EXPECT_EQ(info().value(QStringLiteral("current")).toInt(), model().rowOf(current)) << step.name;
         QStringList expected;
@@ -212,7 +215,8 @@ TEST_F(SheetTest, TheRowsAreThePosesTheWalkOffersAfterEveryChange)
         EXPECT_EQ(shown, walked()) << step.name;
         // The walk moved the current pose: the highlight went with it.
         EXPECT_EQ(rows(), shown) << step.name;
-        EXPECT_EQ(model().currentPosition(), position() < finderState().indexCount ? position() : -1) << step.name;
+        EXPECT_EQ(model().currentPosition(), step.framed && position() < finderState().indexCount ? position() : -1)
+            << step.name;
     }
 }
 
@@ -228,6 +232,8 @@ TEST_F(SheetTest, TheCurrentPoseIsKeptInView)
     }
     finderState().indexCount = 300;
     invalidateBrowseMatches();
+    // All Poses open, as on the browse page: the browse position is the pose applied.
+    browseState().currentCategory = kCategoryAllPoses;
     const int columns = info().value(QStringLiteral("columns")).toInt();
     EXPECT_EQ(columns, 420 / 132);
     for (int at : {250, 251, 120, 0, 299}) {
@@ -566,17 +572,172 @@ TEST_F(SheetTest, OnlyThePreviewsInViewArePainted)
     }
     finderState().indexCount = 300;
     releaseSheetCaches();
+    // All Poses open: the browse position is the pose applied, which the sheet scrolls to.
+    browseState().currentCategory = kCategoryAllPoses;
+    invalidateBrowseMatches();
     m_sheet->followBrowseChanges();
     m_sheet->grab();
     const int columns = info().value(QStringLiteral("columns")).toInt();
     const int shown = sheetState().previews.count();
     EXPECT_GT(shown, 0);
     EXPECT_LE(shown, 5 * columns);  // the lines of a 600 pixel tall sheet, the last one in part
-    tarnwickSettings().browsePosition = 299;
+    ASSERT_GT(model().rowCount(), 5 * columns);
+    tarnwickSettings().browsePosition = model().positionAt(model().rowCount() - 1);  // the last card
     m_sheet->followBrowseChanges();
     m_sheet->grab();
     EXPECT_GT(sheetState().previews.count(), shown);
     EXPECT_LE(sheetState().previews.count(), 2 * 5 * columns);
+}
+
+// An empty index: the sheet says so and offers the scan, which asks the Pose Finder's first-time
+// question and runs its scan; after it the sheet counts the poses and frames none, since none has
+// been applied.
+TEST_F(SheetTest, AnEmptySheetOffersThePoseFindersFirstScan)
+{
+    addLibrary();
+    finderState().indexCount = 0;  // the library's files are there, the index is not yet
+    invalidateBrowseMatches();
+    QVariantMap now = info();
+    EXPECT_EQ(now.value(QStringLiteral("count")).toInt(), 0);
+    EXPECT_EQ(now.value(QStringLiteral("offer")).toString(), QStringLiteral("Scan pose library"));
+    EXPECT_TRUE(now.value(QStringLiteral("guide")).toString().startsWith(QStringLiteral("No poses indexed yet.")));
+    EXPECT_FALSE(m_sheet->pressButton(QStringLiteral("Search all poses")));
+
+    DzDialogAnswers::clearLog();
+    DzDialogAnswers::queue(QStringLiteral("No"));
+    EXPECT_TRUE(m_sheet->pressButton(QStringLiteral("Scan pose library")));
+    EXPECT_EQ(dialogKinds(), QStringList{QStringLiteral("question")});
+    EXPECT_EQ(lastDialog().title, QStringLiteral("Tarnwick - Pose Finder Tool"));
+    EXPECT_EQ(finderState().indexCount, 0);
+    EXPECT_EQ(dzUndoStack->getNumSteps(), 0);
+
+    resetWholePose(m_figure, 0);
+    DzDialogAnswers::clearLog();
+    DzDialogAnswers::queue(QStringLiteral("Yes"));
+    DzDialogAnswers::queue(QStringLiteral("OK"));
+    EXPECT_TRUE(m_sheet->pressButton(QStringLiteral("Scan pose library")));
+    EXPECT_TRUE(lastDialog().text.startsWith(QStringLiteral("Success! Indexed pose files: ")));
+    const int indexed = finderState().indexCount;
+    ASSERT_GT(indexed, 0);
+    now = info();
+    EXPECT_EQ(now.value(QStringLiteral("count")).toInt(), indexed);
+    EXPECT_EQ(now.value(QStringLiteral("current")).toInt(), -1);
+    EXPECT_EQ(now.value(QStringLiteral("offer")).toString(), QString());
+    EXPECT_TRUE(now.value(QStringLiteral("status")).toString().startsWith(
+        QStringLiteral("All Poses: %1 pose").arg(indexed)))
+        << qPrintable(now.value(QStringLiteral("status")).toString());
+    EXPECT_EQ(browseState().currentCategory, -1);
+}
+
+// A filter that leaves a category without cards offers all poses under the same filter: All
+// Poses opens at the first pose the filter keeps, in one undo step.
+TEST_F(SheetTest, AFilterThatEmptiesACategoryLeadsToAllPoses)
+{
+    addLibrary();
+    enterCategory(kCategoryStanding);
+    ASSERT_EQ(browseState().currentCategory, kCategoryStanding);
+    ASSERT_FALSE(rows().empty());
+    m_sheet->setFilter(QStringLiteral("sit"));
+    QVariantMap now = info();
+    EXPECT_EQ(now.value(QStringLiteral("count")).toInt(), 0);
+    EXPECT_TRUE(now.value(QStringLiteral("status")).toString().startsWith(QStringLiteral("Standing: 0 of ")));
+    EXPECT_TRUE(now.value(QStringLiteral("status")).toString().contains(QStringLiteral("is filtered out")))
+        << qPrintable(now.value(QStringLiteral("status")).toString());
+    EXPECT_EQ(now.value(QStringLiteral("offer")).toString(), QStringLiteral("Search all poses"));
+
+    const int steps = dzUndoStack->getNumSteps();
+    EXPECT_TRUE(m_sheet->pressButton(QStringLiteral("Search all poses")));
+    EXPECT_EQ(browseState().currentCategory, kCategoryAllPoses);
+    now = info();
+    EXPECT_EQ(now.value(QStringLiteral("filter")).toString(), QStringLiteral("sit"));
+    EXPECT_EQ(labels(), (QStringList{QStringLiteral("Sit 01 Chair (G8F)"), QStringLiteral("Sit 02 Stool (G8F)")}));
+    EXPECT_EQ(now.value(QStringLiteral("current")).toInt(), 0);
+    EXPECT_EQ(position(), model().positionAt(0));
+    EXPECT_EQ(now.value(QStringLiteral("offer")).toString(), QString());
+    EXPECT_EQ(dzUndoStack->getNumSteps(), steps + 1);
+}
+
+// The keyboard: Home and the arrows move the keyboard's card, Enter applies it as a left click
+// does (one undo step), the menu key opens its rank menu.
+TEST_F(SheetTest, TheKeyboardBrowsesAppliesAndRanks)
+{
+    addLibrary();
+    enterCategory(kCategoryAllPoses);
+    EXPECT_TRUE(m_sheet->key(QStringLiteral("Home")));
+    EXPECT_EQ(info().value(QStringLiteral("keyboard")).toInt(), 0);
+    m_sheet->key(QStringLiteral("Right"));
+    m_sheet->key(QStringLiteral("Right"));
+    EXPECT_EQ(info().value(QStringLiteral("keyboard")).toInt(), 2);
+    m_sheet->key(QStringLiteral("End"));
+    EXPECT_EQ(info().value(QStringLiteral("keyboard")).toInt(), 7);
+    m_sheet->key(QStringLiteral("Left"));
+    const int steps = dzUndoStack->getNumSteps();
+    EXPECT_TRUE(m_sheet->key(QStringLiteral("Enter")));
+    EXPECT_EQ(position(), model().positionAt(6));
+    EXPECT_EQ(info().value(QStringLiteral("current")).toInt(), 6);
+    EXPECT_EQ(dzUndoStack->getNumSteps(), steps + 1);
+    EXPECT_TRUE(m_sheet->key(QStringLiteral("Menu")));
+    EXPECT_EQ(info().value(QStringLiteral("menu")).toStringList(),
+              (QStringList{QStringLiteral("Unranked"), QStringLiteral("Favorite"), QStringLiteral("Hidden")}));
+    EXPECT_TRUE(m_sheet->chooseMenuItem(QStringLiteral("Favorite")));
+    EXPECT_EQ(rankOf(model().positionAt(6)), kRankFavorite);
+    EXPECT_FALSE(m_sheet->key(QStringLiteral("NoSuchKey")));
+}
+
+// A new width moves every card: the current one comes back into view.
+TEST_F(SheetTest, AfterAResizeTheCurrentCardStaysInView)
+{
+    for (int i = 0; i < 300; ++i) {
+        PoseIndexEntry &e = finderState().entries[size_t(i)];
+        e.path = QStringLiteral("/library/Pose %1.duf").arg(i, 3, 10, QLatin1Char('0'));
+        e.kind = kFemalePoseKind;
+        e.signatureValid = true;
+    }
+    finderState().indexCount = 300;
+    browseState().currentCategory = kCategoryAllPoses;
+    invalidateBrowseMatches();
+    m_sheet->followBrowseChanges();
+    tarnwickSettings().browsePosition = model().positionAt(model().rowCount() / 2);
+    const int row = model().rowCount() / 2;
+    for (const QSize size : {QSize(700, 600), QSize(260, 600), QSize(420, 300)}) {
+        SCOPED_TRACE(size.width());
+        m_sheet->resize(size);
+        const QVariantMap now = info();
+        const int first = now.value(QStringLiteral("firstVisible")).toInt();
+        const int columns = now.value(QStringLiteral("columns")).toInt();
+        EXPECT_EQ(now.value(QStringLiteral("current")).toInt(), row);
+        EXPECT_LE(first, row);
+        EXPECT_LT(row, first + (size.height() / 160 + 1) * columns);
+    }
+}
+
+// The current card is brought back into view when the cards move, not while the user scrolls
+// away from it: the sheet's polling leaves the scroll where the user put it.
+TEST_F(SheetTest, ScrollingAwayFromTheCurrentCardStays)
+{
+    for (int i = 0; i < 300; ++i) {
+        PoseIndexEntry &e = finderState().entries[size_t(i)];
+        e.path = QStringLiteral("/library/Pose %1.duf").arg(i, 3, 10, QLatin1Char('0'));
+        e.kind = kFemalePoseKind;
+        e.signatureValid = true;
+    }
+    finderState().indexCount = 300;
+    browseState().currentCategory = kCategoryAllPoses;
+    invalidateBrowseMatches();
+    tarnwickSettings().browsePosition = 0;
+    m_sheet->followBrowseChanges();
+    for (int turn = 0; turn < 3; ++turn)  // the scroll bar comes, the cards settle
+        QCoreApplication::processEvents();
+    ASSERT_EQ(info().value(QStringLiteral("firstVisible")).toInt(), 0);
+    QListView *list = m_sheet->findChild<QListView *>();
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    const int scrolled = info().value(QStringLiteral("firstVisible")).toInt();
+    ASSERT_GT(scrolled, 0);
+    for (int turn = 0; turn < 5; ++turn) {
+        m_sheet->followBrowseChanges();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(info().value(QStringLiteral("firstVisible")).toInt(), scrolled);
 }
 
 } // namespace

@@ -202,17 +202,44 @@ bool cornerHolds(const QImage &image, bool right, const QColor &colour)
     return false;
 }
 
-const QColor kFemale(232, 112, 164), kMale(96, 152, 240), kFavorite(240, 200, 64), kHidden(160, 160, 160),
-    kCustom(112, 204, 124);
+const QColor kFemale(232, 112, 164), kMale(96, 152, 240);
 
-TEST(SheetPreview, TheMarksShowTheSexAndTheRank)
+// The rank pictures are the pane's rank buttons: a crimson plate for Favorite, a violet one for
+// Hidden, a golden one for a custom pose. Which of them fills most of the card's top right corner;
+// Unranked when none does.
+int rankInCorner(const QImage &image)
 {
-    const struct { const char *name; int kind; int rank; QColor sex; bool sexMark; QColor rankColour; bool rankMark; } cases[] = {
-        {"female unranked", kFemalePoseKind, kRankUnranked, kFemale, true, kFavorite, false},
-        {"male favorite", kMalePoseKind, kRankFavorite, kMale, true, kFavorite, true},
-        {"female hidden", kFemalePoseKind, kRankHidden, kFemale, true, kHidden, true},
-        {"male custom", kMalePoseKind, kRankCustomPose, kMale, true, kCustom, true},
-        {"another kind", 0, kRankFavorite, kFemale, false, kFavorite, true},
+    const int size = image.width() / 4;
+    int counts[4] = {0, 0, 0, 0};
+    for (int y = 0; y < size; ++y)
+        for (int x = image.width() - size; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int r = c.red(), g = c.green(), b = c.blue();
+            if (c.alpha() < 200)
+                continue;
+            if (r > g + 70 && r > b + 40)
+                ++counts[kRankFavorite];
+            else if (b > g + 30 && r > g + 10 && b > r)
+                ++counts[kRankHidden];
+            else if (r > b + 80 && g > b + 50)
+                ++counts[kRankCustomPose];
+        }
+    int best = kRankUnranked;
+    for (int rank : {kRankFavorite, kRankHidden, kRankCustomPose})
+        if (counts[rank] > 20 && counts[rank] > counts[best])
+            best = rank;
+    return best;
+}
+
+TEST(SheetPreview, TheMarksShowTheSexAndTheRankAsThePaneDoes)
+{
+    const struct { const char *name; int kind; int rank; QColor sex; bool sexMark; } cases[] = {
+        {"female unranked", kFemalePoseKind, kRankUnranked, kFemale, true},
+        {"male favorite", kMalePoseKind, kRankFavorite, kMale, true},
+        {"female hidden", kFemalePoseKind, kRankHidden, kFemale, true},
+        {"male custom", kMalePoseKind, kRankCustomPose, kMale, true},
+        {"another kind", 0, kRankFavorite, kFemale, false},
+        {"a rank out of range", kFemalePoseKind, 7, kFemale, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,7 +248,7 @@ TEST(SheetPreview, TheMarksShowTheSexAndTheRank)
         if (!c.sexMark) {
             EXPECT_FALSE(cornerHolds(image, false, kMale));
         }
-        EXPECT_EQ(cornerHolds(image, true, c.rankColour), c.rankMark);
+        EXPECT_EQ(rankInCorner(image), c.rank > kRankCustomPose ? kRankUnranked : c.rank);
         // The two marks never change places.
         EXPECT_FALSE(cornerHolds(image, true, kFemale) || cornerHolds(image, true, kMale));
     }
