@@ -126,6 +126,10 @@ public slots:
     bool clickItem(int row, int button = 1);
     bool chooseMenuItem(const QString &text);
     QVariantList itemRect(int row);
+    bool orderByLikeness();
+    void orderByIndex();
+    void setBlend(int percent);
+    void setDrawnPreviews(bool on);
     // Writes the pane's picture as a PNG, once the pane has brought itself up to date
     // (DzPane::refresh); false when it cannot be written.
     bool grab(const QString &path) const;

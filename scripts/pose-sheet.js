@@ -129,7 +129,7 @@ var cell = sheet.itemRect(1);
 check(cell.length == 4 && cell[2] > 0, "the second preview's cell (" + cell + ")");
 var centre = [cell[0] + Math.floor(cell[2] / 2), cell[1] + Math.floor(cell[3] / 2)];
 sheet.click(centre[0], centre[1], 2);
-check(sheet.info().menu.length == 3, "a right click at the preview opens its rank menu");
+check(sheet.info().menu.length == 4, "a right click at the preview opens its rank menu");
 check(sheet.chooseMenuItem("Unranked"), "the menu answers");
 sheet.click(centre[0], centre[1], 1);
 seen = counter();
@@ -151,7 +151,8 @@ sheet.setFilter("");
 
 // A right click offers the ranks; Favorite marks the pose's preview with a star.
 check(sheet.clickItem(0, 2), "a right click on the first preview");
-check(JSON.stringify(sheet.info().menu) == JSON.stringify(["Unranked", "Favorite", "Hidden"]), "the rank menu");
+check(JSON.stringify(sheet.info().menu) == JSON.stringify(["Unranked", "Favorite", "Hidden", "Most like this pose"]),
+      "the rank menu (" + JSON.stringify(sheet.info().menu) + ")");
 check(sheet.chooseMenuItem("Favorite"), "Favorite chosen");
 check(sheet.info().count == indexed, "a favorite stays in the sheet");
 

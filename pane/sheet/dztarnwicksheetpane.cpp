@@ -10,7 +10,9 @@
 #include "pane/hover.h"
 #include "pane/panepainter.h"
 #include "pane/sheet/sheetdelegate.h"
+#include "pane/sheet/sheetlikeness.h"
 #include "pane/sheet/sheetmodel.h"
+#include "pane/sheet/sheetoptions.h"
 #include "pane/sheet/sheetrows.h"
 #include "pane/sheet/sheetstate.h"
 #include "pane/sheet/sheetview.h"
@@ -75,6 +77,7 @@ DzTarnwickSheetPane::DzTarnwickSheetPane() : DzPane(QStringLiteral("Pose Sheet")
     connect(m_labelTimer, &QTimer::timeout, this, &DzTarnwickSheetPane::fillLabels);
     connect(m_filter, &QLineEdit::textChanged, this, &DzTarnwickSheetPane::filterEdited);
     connect(m_view, &PoseSheetView::previewPressed, this, &DzTarnwickSheetPane::previewPressed);
+    addOrderAndBlendControls();
 }
 
 DzTarnwickSheetPane::~DzTarnwickSheetPane() { releaseSheetCaches(); }
@@ -87,7 +90,7 @@ void DzTarnwickSheetPane::followBrowseChanges()
     if (!m_followed || generation != m_generation) {
         m_followed = true;
         m_generation = generation;
-        m_candidates = browseMatches();
+        m_candidates = sheetOrdered(browseMatches());
         m_model->setCurrentPosition(position);
         intoView = m_model->setRows(filterByLabel(m_candidates, m_rowsFilter));
         m_nextLabel = 0;
@@ -97,6 +100,7 @@ void DzTarnwickSheetPane::followBrowseChanges()
         m_model->setCurrentPosition(position);
         intoView = true;
     }
+    syncOptionControls();
     if (intoView)
         keepCurrentInView();
     updateStatusLine();
@@ -130,7 +134,7 @@ void DzTarnwickSheetPane::previewPressed(int row, int button, const QPoint &glob
         return;
     }
     if (button == 1) {
-        runBrowseTo(position);
+        runBlendedBrowseTo(position, sheetOptions().blendPercent);
         repaintPane();
         followBrowseChanges();
     } else if (button == 2) {
@@ -166,6 +170,7 @@ void DzTarnwickSheetPane::openRankMenu(int position, const QPoint &global)
             }
         });
     }
+    addLikenessMenuItem(menu, position);
     m_rankMenu = menu;
     menu->popup(global);
 }
@@ -227,7 +232,8 @@ QVariantMap DzTarnwickSheetPane::scriptInfo()
     QStringList menu;
     if (m_rankMenu) {
         for (const QAction *action : m_rankMenu->actions())
-            menu << action->text();
+            if (!action->isSeparator())
+                menu << action->text();
     }
     QVariantMap info;
     info.insert(QStringLiteral("count"), m_model->rowCount());
@@ -239,6 +245,7 @@ QVariantMap DzTarnwickSheetPane::scriptInfo()
     info.insert(QStringLiteral("labels"), labels);
     info.insert(QStringLiteral("menu"), menu);
     info.insert(QStringLiteral("status"), m_status->text());
+    addOrderAndBlendInfo(info);
     return info;
 }
 

@@ -337,4 +337,15 @@ void paintPreviewFigure(QPainter &p, const QRectF &rect, const PoseIndexEntry &e
     p.restore();
 }
 
+void paintPreviewMarks(QPainter &p, const QRectF &rect, qint32 kind, int rank)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double mark = std::max(6.0, rect.width() * 0.13);
+    const double inset = rect.width() * 0.06;
+    paintSexMark(p, QRectF(rect.left() + inset, rect.top() + inset, mark, mark), kind);
+    paintRankMark(p, QRectF(rect.right() - inset - mark, rect.top() + inset, mark, mark), rank);
+    p.restore();
+}
+
 } // namespace tarnwick

@@ -4,6 +4,10 @@
 // per path and kind, and the previews painted so far. Both are caches: whatever they hold can be
 // made again from the pose index, so they may be dropped at any time.
 
+#include "pane/sheet/sheetlikeness.h"
+#include "pane/sheet/sheetoptions.h"
+#include "pane/sheet/sheetpictures.h"
+
 #include <QCache>
 #include <QPixmap>
 #include <QString>
@@ -28,6 +32,9 @@ struct SheetState {
     std::vector<SheetLabel> labels;                       // by index position
     QCache<quint64, QPixmap> previews{kPreviewCacheCost}; // by what the picture shows
     QPixmap blankCard;                                    // the empty card of the last size asked
+    SheetOrder order;                                     // index order or most alike first
+    SheetPictures pictures;                               // the products' own pictures
+    SheetOptions options;                                 // the blend weight and drawn previews only
 };
 
 // The one sheet state of the plug-in.
@@ -48,7 +55,7 @@ int makeSheetLabels(int first, int n);
 // empty size.
 QPixmap sheetPreview(int position, int rank, const QSize &size, qreal dpr);
 
-// Drops every label and preview.
+// Drops every label, preview and product picture.
 void releaseSheetCaches();
 
 } // namespace tarnwick
