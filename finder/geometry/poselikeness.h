@@ -21,11 +21,19 @@ using PoseParts = std::array<bool, kSimilarityParts>;
 
 // One pose to compare others with, prepared once: the Y and Z axes each signature slot turns to,
 // and the parts that count.
+// Signature slots padded to a whole number of 4-wide vector registers, for the loop over an index.
+constexpr int kLikenessLanes = 12;
+using LikenessLanes = std::array<float, kLikenessLanes>;
+
 struct LikenessReference {
     std::array<DzVec3, kSignatureSlots> axisY{};
     std::array<DzVec3, kSignatureSlots> axisZ{};
     PoseParts parts{};
     bool usable = false;  // every rotation of a counted part was finite and not zero
+    // The same laid out by slot, one array a component: the Y and Z axes, and 1 for each counted
+    // slot but the hip's (which is compared at its best heading), 0 for the others and the padding.
+    LikenessLanes yx{}, yy{}, yz{}, zx{}, zy{}, zz{}, counted{};
+    std::array<bool, kSignatureSlots> compared{};  // the slots of the parts that count, the hip's too
 };
 
 // The Y and Z axes rotation q turns (q.multVec(Y), q.multVec(Z)), also for a q that is not of

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace tarnwick {
 
@@ -43,10 +42,11 @@ quint64 cardKey(const QString &path, qint32 kind, int rank, const QSize &size, q
     return (high << 32) ^ low;
 }
 
-// The card: the empty card, the picture centred in it within a small margin and clipped to its
-// rounded corners, then the marks.
-QPixmap pictureCard(const QImage &picture, const QSize &size, qreal dpr, qint32 kind, int rank, double margin)
+// The card: the empty card, the picture centred in it within a small margin (which keeps it
+// inside the card's rounded corners), then the marks.
+QPixmap pictureCard(QImage picture, const QSize &size, qreal dpr, qint32 kind, int rank, double margin)
 {
+    picture.setDevicePixelRatio(dpr);
     QPixmap card(size * dpr);
     card.setDevicePixelRatio(dpr);
     card.fill(Qt::transparent);
@@ -56,14 +56,7 @@ QPixmap pictureCard(const QImage &picture, const QSize &size, qreal dpr, qint32 
     const QRectF area = rect.adjusted(margin, margin, -margin, -margin);
     const QSizeF shown = QSizeF(picture.size()) / dpr;
     const QRectF target(area.center() - QPointF(shown.width() / 2.0, shown.height() / 2.0), shown);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    QPainterPath clip;
-    const double corner = rect.width() * 0.05;
-    clip.addRoundedRect(area, corner, corner);
-    p.setClipPath(clip);
-    p.drawImage(target, picture);
-    p.setClipping(false);
+    p.drawImage(target.topLeft(), picture);
     paintPreviewMarks(p, rect, kind, rank);
     p.end();
     return card;
