@@ -131,6 +131,23 @@ TEST_F(LikenessTest, TheOrderKeepsTiesAndPutsPosesWithoutASignatureLast)
     EXPECT_EQ(orderByLikeness({twin, blank, same}, reference), (std::vector<int>{twin, same, blank}));
 }
 
+// A damaged rotation in a part that does not count changes nothing; in one that counts, the pose
+// is unlike any other.
+TEST_F(LikenessTest, ADamagedRotationCountsOnlyWhereItsPartCounts)
+{
+    const auto reference = figureSignature();
+    std::array<DzQuat, kSignatureSlots> damaged = reference;
+    damaged[3] = raw(std::numeric_limits<double>::quiet_NaN(), 0, 0, 1);  // the right shin
+    PoseParts without = allParts();
+    without[kPartRightShin] = false;
+    EXPECT_NEAR(likenessDistance(likenessReference(reference, without), damaged), 0.0f, 1e-5);
+    EXPECT_EQ(likenessDistance(likenessReference(reference, allParts()), damaged),
+              std::numeric_limits<float>::infinity());
+    damaged[0] = raw(0, 0, 0, 0);  // the hip
+    without[kPartHip] = false;
+    EXPECT_NEAR(likenessDistance(likenessReference(reference, without), damaged), 0.0f, 1e-5);
+}
+
 TEST_F(LikenessTest, AnUnusableReferenceKeepsTheOrderGiven)
 {
     indexFigure();
