@@ -199,10 +199,10 @@ function channels() {
 sheet.orderByIndex();
 check(sheet.info().order == "index" && JSON.stringify(sheet.info().labels) == JSON.stringify(indexLabels), "back to index order");
 sheet.clickItem(0, 1);
-var from = channels(), fromKey = poseKey();
+var from = channels(), fromKey = poseKey(), fromHip = rot("hip", 0);
 steps = UndoStack.getNumSteps();
 sheet.clickItem(2, 1);
-var to = channels();
+var to = channels(), toHip = rot("hip", 0);
 UndoStack.undo();
 check(poseKey() == fromKey, "the full pose undone");
 sheet.setBlend(50);
@@ -219,6 +219,8 @@ check(moved && halfway, "every channel half-way between the pose before and the 
 check(UndoStack.getNumSteps() == steps + 1 && UndoStack.getStepName(steps) == "tarnwick_stack", "one undo step for the blend");
 seen = counter();
 check(seen != null && seen[0] == 3 && sheet.info().current == 2, "the counter shows the pose blended in (" + pane.status() + ")");
+check(Math.abs(rot("hip", 0) - (fromHip + toHip) / 2) < 0.5 && Math.abs(toHip - fromHip) > 30,
+      "the hip turned half-way (" + fromHip + " -> " + rot("hip", 0) + " -> " + toHip + ")");
 render("blended_1500x1000");
 UndoStack.undo();
 check(poseKey() == fromKey && JSON.stringify(channels()) == JSON.stringify(from), "undo gives back the pose before the blend");
@@ -230,7 +232,8 @@ sheet.setBlend(100);
 
 // The product's own thumbnails: two sample poses ship one, the others are drawn; "Drawn previews
 // only" draws them all.
-check(sheet.info().pictures == 0, "the first cards have no picture of their own (" + sheet.info().pictures + ")");
+sheet.setFilter("Lie");
+check(sheet.info().count >= 4 && sheet.info().pictures == 0, "the lying poses have no picture of their own (" + sheet.info().pictures + ")");
 sheet.setFilter("Arms Up");
 check(sheet.info().count == 1 && sheet.info().pictures == 1, "Stand 03 Arms Up shows its picture (" + sheet.info().pictures + ")");
 sheet.setFilter("Sit");

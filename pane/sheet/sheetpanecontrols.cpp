@@ -20,11 +20,47 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace tarnwick;
+
+namespace {
+
+// Puts the two groups of controls side by side while the width they are given holds both, and
+// one above the other otherwise.
+class ControlLines : public QObject {
+public:
+    static constexpr int kGroupGap = 16;  // between the groups side by side
+    static constexpr int kLineGap = 4;    // between the lines
+    ControlLines(QBoxLayout *lines, QWidget *first, QWidget *second, QObject *parent)
+        : QObject(parent), m_lines(lines), m_first(first), m_second(second)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int width = static_cast<QResizeEvent *>(event)->size().width();
+            const int both = m_first->sizeHint().width() + m_second->sizeHint().width() + 2 * kGroupGap;
+            const bool oneLine = width >= both;
+            const QBoxLayout::Direction direction = oneLine ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+            if (m_lines->direction() != direction) {
+                m_lines->setDirection(direction);
+                m_lines->setSpacing(oneLine ? kGroupGap : kLineGap);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QBoxLayout *m_lines;
+    QWidget *m_first, *m_second;
+};
+
+} // namespace
 
 void DzTarnwickSheetPane::addOrderAndBlendControls()
 {
@@ -42,24 +78,34 @@ void DzTarnwickSheetPane::addOrderAndBlendControls()
     m_drawnOnly = new QCheckBox(QStringLiteral("Drawn previews only"), this);
     m_drawnOnly->setToolTip(QStringLiteral("Draws every card, also where the product has pictures of its own"));
 
-    // Two short lines under the filter field, above the status line, so that a narrow sheet keeps
-    // its width: the order, then what a click puts on and how cards look.
-    auto *order = new QHBoxLayout;
-    order->setSpacing(6);
-    order->addWidget(m_likeFigure);
-    order->addWidget(m_indexOrder);
-    order->addStretch(1);
-    auto *look = new QHBoxLayout;
-    look->setSpacing(6);
-    look->addWidget(blendLabel);
-    look->addWidget(m_blend);
-    look->addSpacing(10);
-    look->addWidget(m_drawnOnly);
-    look->addStretch(1);
-    if (auto *column = qobject_cast<QVBoxLayout *>(layout())) {
-        column->insertLayout(1, order);
-        column->insertLayout(2, look);
-    }
+    // Under the filter field, above the status line: the order, then what a click puts on and how
+    // cards look, on one line where the sheet is wide enough and on two where it is not, so that
+    // the controls never make a narrow sheet wider.
+    auto *order = new QWidget(this);
+    auto *orderLine = new QHBoxLayout(order);
+    orderLine->setContentsMargins(0, 0, 0, 0);
+    orderLine->setSpacing(6);
+    orderLine->addWidget(m_likeFigure);
+    orderLine->addWidget(m_indexOrder);
+    auto *look = new QWidget(this);
+    auto *lookLine = new QHBoxLayout(look);
+    lookLine->setContentsMargins(0, 0, 0, 0);
+    lookLine->setSpacing(6);
+    lookLine->addWidget(blendLabel);
+    lookLine->addWidget(m_blend);
+    lookLine->addSpacing(10);
+    lookLine->addWidget(m_drawnOnly);
+    auto *controls = new QWidget(this);
+    controls->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *lines = new QBoxLayout(QBoxLayout::TopToBottom, controls);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(ControlLines::kLineGap);
+    lines->addWidget(order, 0, Qt::AlignLeft);
+    lines->addWidget(look, 0, Qt::AlignLeft);
+    lines->addStretch(1);
+    if (auto *column = qobject_cast<QVBoxLayout *>(layout()))
+        column->insertWidget(1, controls);
+    controls->installEventFilter(new ControlLines(lines, order, look, controls));
     syncOptionControls();
 
     connect(m_likeFigure, &QPushButton::clicked, this, [this] { orderByLikeness(); });

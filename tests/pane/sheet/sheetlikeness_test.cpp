@@ -17,9 +17,12 @@
 
 #include <dzcontentmgr.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
+#include <QSpinBox>
 
 #include <memory>
 
@@ -155,6 +158,24 @@ TEST_F(SheetExtrasTest, TheBlendWeightAppliesHalfWayAndIsKeptInItsOwnFile)
     EXPECT_EQ(info().value(QStringLiteral("blend")).toInt(), 50);
     m_sheet->setBlend(250);
     EXPECT_EQ(info().value(QStringLiteral("blend")).toInt(), 100);
+}
+
+// The controls take one line where the sheet is wide and two where it is narrow, and never make
+// the sheet wider.
+TEST_F(SheetExtrasTest, TheControlsFitTheSheetsWidth)
+{
+    const auto *like = m_sheet->findChild<QPushButton *>();
+    const auto *blend = m_sheet->findChild<QSpinBox *>();
+    ASSERT_TRUE(like && blend);
+    for (int width : {900, 260}) {
+        m_sheet->resize(width, 600);
+        QApplication::processEvents();
+        SCOPED_TRACE(width);
+        EXPECT_LE(m_sheet->minimumSizeHint().width(), 260);
+        const int likeY = like->mapTo(m_sheet.get(), QPoint(0, 0)).y();
+        const int blendY = blend->mapTo(m_sheet.get(), QPoint(0, 0)).y();
+        EXPECT_EQ(width == 900, std::abs(likeY - blendY) < like->height() / 2) << likeY << " " << blendY;
+    }
 }
 
 struct OptionsCase {
