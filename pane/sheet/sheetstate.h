@@ -2,7 +2,9 @@
 
 // The pose sheet's module state, all in one place: the labels of the indexed poses, made once
 // per path and kind, and the previews painted so far. Both are caches: whatever they hold can be
-// made again from the pose index, so they may be dropped at any time.
+// made again from the pose index, so they may be dropped at any time. Beside them: the order the
+// sheet shows (kept while the plug-in runs), the product pictures (a cache as well) and the
+// options its own file keeps.
 
 #include "pane/sheet/sheetlikeness.h"
 #include "pane/sheet/sheetoptions.h"
