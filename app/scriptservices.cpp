@@ -349,6 +349,25 @@ QVariantList ScriptPaneHandle::itemRect(int row)
     return rect;
 }
 
+bool ScriptPaneHandle::orderByLikeness()
+{
+    bool done = false;
+    forward("orderByLikeness", Q_RETURN_ARG(bool, done));
+    return done;
+}
+
+void ScriptPaneHandle::orderByIndex() { forward("orderByIndex", QGenericReturnArgument()); }
+
+void ScriptPaneHandle::setBlend(int percent)
+{
+    forward("setBlend", QGenericReturnArgument(), Q_ARG(int, percent));
+}
+
+void ScriptPaneHandle::setDrawnPreviews(bool on)
+{
+    forward("setDrawnPreviews", QGenericReturnArgument(), Q_ARG(bool, on));
+}
+
 bool ScriptPaneHandle::grab(const QString &path) const
 {
     DzPane *p = pane();

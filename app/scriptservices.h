@@ -128,6 +128,10 @@ public slots:
     QVariantList itemRect(int row);
     bool key(const QString &name);
     bool pressButton(const QString &text);
+    bool orderByLikeness();
+    void orderByIndex();
+    void setBlend(int percent);
+    void setDrawnPreviews(bool on);
     // Writes the pane's picture as a PNG, once the pane has brought itself up to date
     // (DzPane::refresh); false when it cannot be written.
     bool grab(const QString &path) const;

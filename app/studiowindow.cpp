@@ -82,7 +82,7 @@ void StudioWindow::settleDocks()
     resizeDocks(bottom, heights, Qt::Vertical);
 }
 
-int StudioWindow::bottomDockHeight() const { return qMax(300, height() * 52 / 100); }
+int StudioWindow::bottomDockHeight() const { return qMax(300, height() * 56 / 100); }
 
 QList<QDockWidget *> StudioWindow::bottomDocks() const
 {

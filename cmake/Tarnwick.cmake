@@ -56,16 +56,21 @@ function(tarnwick_studio_test name script)
                        LABELS studio)
 endfunction()
 
-# tarnwick_bench(NAME SOURCES file... LIBS lib...): one Google Benchmark executable, and (with
-# the tests) NAME_smoke, which runs every benchmark of it once for a single iteration.
+# tarnwick_bench(NAME SOURCES file... LIBS lib... [SMOKE_FILTER regex]): one Google Benchmark
+# executable, and (with the tests) NAME_smoke, which runs every benchmark of it (or those the
+# benchmark filter regex names, "-regex" for all others) once for a single iteration.
 function(tarnwick_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SMOKE_FILTER" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE TARNWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(TARNWICK_TESTS)
-    add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0)
+    set(filter "")
+    if(ARG_SMOKE_FILTER)
+      set(filter "--benchmark_filter=${ARG_SMOKE_FILTER}")
+    endif()
+    add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0 ${filter})
     set_tests_properties(${name}_smoke PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600
                          LABELS bench)
   endif()

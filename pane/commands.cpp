@@ -1,6 +1,7 @@
 #include "pane/commands.h"
 
 #include "figure/figuredetect.h"
+#include "finder/browse/blendapply.h"
 #include "finder/browse/browsecommands.h"
 #include "finder/browse/browsing.h"
 #include "finder/browse/customposes.h"
@@ -172,6 +173,14 @@ bool runBrowseTo(int position)
     else if (enterAllPosesAt(position))
         runScanPoseLibrary();
     return true;
+}
+bool runBlendedBrowseTo(int position, int percent)
+{
+    if (percent <= 0)
+        return false;
+    if (percent >= 100 || finderState().indexCount == 0)
+        return runBrowseTo(position);
+    return applyBlended(selectedFigure(), float(percent) / 100.0f, [position] { runBrowseTo(position); });
 }
 bool runRankPose(int position, int rank) { return rankPose(position, rank); }
 

@@ -51,6 +51,10 @@ bool runBrowseStep(int step, bool skipProduct);
 // open it first opens All Poses as the picker's press does, in the same undo step
 // (enterAllPosesAt); on an empty index that only offers the scan, and runs it when asked.
 bool runBrowseTo(int position);
+// runBrowseTo with the pose put on only percent of the way (finder/browse/blendapply.h), on the
+// selected figure: 100 or more is runBrowseTo itself, 0 or less does nothing (false, no undo
+// step). On an empty index, where the press only offers the scan, it is runBrowseTo as well.
+bool runBlendedBrowseTo(int position, int percent);
 // Ranks the pose at index position 0 Unranked, 1 Favorite or 2 Hidden; false when it cannot be
 // ranked (a custom library pose, a position outside the index).
 bool runRankPose(int position, int rank);

@@ -1,6 +1,7 @@
 // Run by scripts/pose-sheet.sh inside the studio over the sample content: the Pose Sheet beside
 // the Tarnwick pane, used like a user would (first-time scan, a click on a preview that opens all
-// poses, its undo and redo, clicks that browse, the name filter, a rank from the menu, a category),
+// poses, its undo and redo, clicks that browse, the name filter, a rank from the menu, the order by
+// likeness, a blended click and its undo, the product's own thumbnails, a category),
 // rendered to PNG files with the studio window at three sizes. Every check that fails is printed; any failure ends with status 1.
 
 var failures = 0;
@@ -129,7 +130,7 @@ var cell = sheet.itemRect(1);
 check(cell.length == 4 && cell[2] > 0, "the second preview's cell (" + cell + ")");
 var centre = [cell[0] + Math.floor(cell[2] / 2), cell[1] + Math.floor(cell[3] / 2)];
 sheet.click(centre[0], centre[1], 2);
-check(sheet.info().menu.length == 3, "a right click at the preview opens its rank menu");
+check(sheet.info().menu.length == 4, "a right click at the preview opens its rank menu");
 check(sheet.chooseMenuItem("Unranked"), "the menu answers");
 sheet.click(centre[0], centre[1], 1);
 seen = counter();
@@ -151,9 +152,100 @@ sheet.setFilter("");
 
 // A right click offers the ranks; Favorite marks the pose's preview with a star.
 check(sheet.clickItem(0, 2), "a right click on the first preview");
-check(JSON.stringify(sheet.info().menu) == JSON.stringify(["Unranked", "Favorite", "Hidden"]), "the rank menu");
+check(JSON.stringify(sheet.info().menu) == JSON.stringify(["Unranked", "Favorite", "Hidden", "Most like this pose"]),
+      "the rank menu (" + JSON.stringify(sheet.info().menu) + ")");
 check(sheet.chooseMenuItem("Favorite"), "Favorite chosen");
 check(sheet.info().count == indexed, "a favorite stays in the sheet");
+
+// Order by likeness: the figure's pose as it stands now, most alike first; the sheet keeps the
+// same poses, only their order changes, and the order holds while the user browses.
+function sorted(list) { return list.slice().sort().join("|"); }
+info = sheet.info();
+var indexLabels = info.labels;
+check(info.order == "index" && info.blend == 100, "index order and a full blend at first (" + info.order + ", " + info.blend + ")");
+sheet.clickItem(5, 1);
+var worn = indexLabels[5];
+check(sheet.orderByLikeness(), "ordered by likeness to the figure");
+info = sheet.info();
+check(info.order == "likeness" && info.labels[0] == worn, "the pose the figure wears comes first (" + info.labels[0] + ")");
+check(sorted(info.labels) == sorted(indexLabels) && info.count == indexLabels.length, "the same poses, in another order");
+check(JSON.stringify(info.labels) != JSON.stringify(indexLabels), "the order is not the index's");
+check(info.firstVisible == 0, "the closest are in view");
+render("likeness_" + App.resizeWindow(1500, 1000).join("x"));
+var likeLabels = info.labels;
+sheet.clickItem(3, 1);
+check(JSON.stringify(sheet.info().labels) == JSON.stringify(likeLabels), "browsing keeps the order");
+check(sheet.info().current == 3 && sheet.info().labels[3] == likeLabels[3], "the pose clicked is highlighted where it is");
+
+// A card's menu orders by that card's stored pose without putting it on.
+var last = likeLabels.length - 1;
+key = poseKey();
+check(sheet.clickItem(last, 2), "a right click on the last card");
+check(sheet.chooseMenuItem("Most like this pose"), "Most like this pose chosen");
+info = sheet.info();
+check(info.labels[0] == likeLabels[last] && info.order == "likeness", "that pose comes first (" + info.labels[0] + ")");
+check(poseKey() == key, "and the figure keeps its pose");
+
+// Blend: the full pose and its undo, then the same card at 50 %: every channel half-way, one undo
+// step, and the undo gives back the pose before exactly.
+function channels() {
+    var bones = ["lThighBend", "rThighBend", "lShin", "rShin", "lShldrBend", "rShldrBend", "lForearmBend",
+                 "rForearmBend", "head", "chestUpper"], values = [];
+    for (var i = 0; i < bones.length; ++i)
+        for (var a = 0; a < 3; ++a)
+            values.push(rot(bones[i], a));
+    return values;
+}
+sheet.orderByIndex();
+check(sheet.info().order == "index" && JSON.stringify(sheet.info().labels) == JSON.stringify(indexLabels), "back to index order");
+sheet.clickItem(0, 1);
+var from = channels(), fromKey = poseKey(), fromHip = rot("hip", 0);
+steps = UndoStack.getNumSteps();
+sheet.clickItem(2, 1);
+var to = channels(), toHip = rot("hip", 0);
+UndoStack.undo();
+check(poseKey() == fromKey, "the full pose undone");
+sheet.setBlend(50);
+check(sheet.info().blend == 50, "the blend is 50 % (" + sheet.info().blend + ")");
+sheet.clickItem(2, 1);
+var half = channels(), halfway = true, moved = false;
+for (var c = 0; c < half.length; ++c) {
+    if (Math.abs(half[c] - (from[c] + to[c]) / 2) > 0.01)
+        halfway = false;
+    if (Math.abs(to[c] - from[c]) > 1)
+        moved = true;
+}
+check(moved && halfway, "every channel half-way between the pose before and the pose clicked (" + half + ")");
+check(UndoStack.getNumSteps() == steps + 1 && UndoStack.getStepName(steps) == "tarnwick_stack", "one undo step for the blend");
+seen = counter();
+check(seen != null && seen[0] == 3 && sheet.info().current == 2, "the counter shows the pose blended in (" + pane.status() + ")");
+check(Math.abs(rot("hip", 0) - (fromHip + toHip) / 2) < 0.5 && Math.abs(toHip - fromHip) > 30,
+      "the hip turned half-way (" + fromHip + " -> " + rot("hip", 0) + " -> " + toHip + ")");
+render("blended_1500x1000");
+UndoStack.undo();
+check(poseKey() == fromKey && JSON.stringify(channels()) == JSON.stringify(from), "undo gives back the pose before the blend");
+sheet.setBlend(0);
+steps = UndoStack.getNumSteps();
+sheet.clickItem(4, 1);
+check(poseKey() == fromKey && UndoStack.getNumSteps() == steps, "at 0 % a click changes nothing and makes no step");
+sheet.setBlend(100);
+
+// The product's own thumbnails: two sample poses ship one, the others are drawn; "Drawn previews
+// only" draws them all.
+sheet.setFilter("Lie");
+check(sheet.info().count >= 4 && sheet.info().pictures == 0, "the lying poses have no picture of their own (" + sheet.info().pictures + ")");
+sheet.setFilter("Arms Up");
+check(sheet.info().count == 1 && sheet.info().pictures == 1, "Stand 03 Arms Up shows its picture (" + sheet.info().pictures + ")");
+sheet.setFilter("Sit");
+info = sheet.info();
+check(info.count >= 3 && info.pictures == 1, "one of the " + info.count + " sitting cards shows a picture (" + info.pictures + ")");
+render("pictures_1500x1000");
+sheet.setDrawnPreviews(true);
+check(sheet.info().pictures == 0 && sheet.info().drawnPreviews, "drawn previews only shows none");
+render("drawn_1500x1000");
+sheet.setDrawnPreviews(false);
+check(sheet.info().pictures == 1, "and the picture comes back");
+sheet.setFilter("");
 
 // Sitting: the sheet holds exactly the matches the pane counts, and highlights the one it shows
 // (the first match at or after the pose last browsed).
@@ -178,6 +270,11 @@ seen = counter();
 check(seen != null && seen[0] == info.count, "a click on the last sitting preview (" + pane.status() + ")");
 render("sitting_1920x1200");
 
+// Most like the figure at the larger size, within the sitting matches.
+check(sheet.orderByLikeness() && sheet.info().order == "likeness", "sitting ordered by likeness");
+check(sheet.info().labels[0] == sheet.info().labels[sheet.info().current] || sheet.info().current == 0,
+      "the sitting pose the figure wears comes first");
+render("likeness_1920x1200");
 // The smallest size: the cards a line fewer, the current one still in view.
 size = App.resizeWindow(1280, 720);
 check(size[0] == 1280 && size[1] == 720, "the studio is 1280 x 720 (" + size + ")");

@@ -2,9 +2,11 @@
 // entries, the walk to the next matching pose, applying it to the figure, and the counting walk
 // after it (browseStep, which the press dispatch runs). Standing
 // compares the thighs and the hip (up to 360 headings an entry); all poses compares nothing, the
-// floor. Two peers count every entry again at each press (see Counting).
+// floor. Two peers count every entry again at each press (see Counting). Last, a click on a pose
+// sheet's card put on fully and at 50 %.
 
 #include "benchstudio.h"
+#include "finder/browse/blendapply.h"
 #include "finder/browse/browsecommands.h"
 #include "finder/browse/browsematches.h"
 #include "finder/browse/browsing.h"
@@ -154,5 +156,40 @@ BENCHMARK(BM_ClickNextStandingHipCountedFromScratch)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// A click on a card of the pose sheet with All Poses open: straight to a pose across the index
+// and its counting walk (browseStepTo), applied fully and at 50 % (applyBlended: the full
+// application, then every channel it moved set part of the way and the placement restored, one
+// undo step). The full click is the blended one's peer in the same run.
+void clickCard(benchmark::State &state, float weight)
+{
+    Library &lib = library();
+    tarnwickSettings() = TarnwickSettings();
+    tarnwickSettings().browsePosition = 0;
+    browseState() = BrowseState();
+    initPoseGeometry();
+    enterCategory(kCategoryAllPoses);
+    int presses = 0;
+    for (auto _ : state) {
+        const int position = int((presses * 977 + 1) % kEntries);
+        if (weight >= 1.0f)
+            browseStepTo(position);
+        else
+            applyBlended(lib.figure, weight, [position] { browseStepTo(position); });
+        if (++presses % 64 == 0) {
+            state.PauseTiming();
+            dzUndoStack->clear();
+            state.ResumeTiming();
+        }
+    }
+    leaveBrowsePage();
+    dzUndoStack->clear();
+}
+
+void BM_ClickCardFull(benchmark::State &state) { clickCard(state, 1.0f); }
+void BM_ClickCardBlendedHalf(benchmark::State &state) { clickCard(state, 0.5f); }
+
+BENCHMARK(BM_ClickCardFull)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClickCardBlendedHalf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

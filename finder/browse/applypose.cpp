@@ -57,8 +57,12 @@ void applyEntryOrFallback(int &position)
         position = finderState().indexCount > 0 ? 0 : -1;
 }
 
+} // namespace
+
 void restorePlacement(DzSkeleton *figure, DzBone *hip, DzTime t)
 {
+    if (!figure || !hip)
+        return;
     const BrowseState &b = browseState();
     const PoseGeometryState &g = poseGeometry();
     figure->setWSScale(t, b.figureScale);
@@ -67,8 +71,6 @@ void restorePlacement(DzSkeleton *figure, DzBone *hip, DzTime t)
     alignHipFacing(figure);
     hip->setWSPos(t, g.hipPlacement);
 }
-
-} // namespace
 
 void applyIndexedPose(int position, DzSkeleton *figure, DzBone *hip, DzTime t)
 {

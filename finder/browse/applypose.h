@@ -19,6 +19,11 @@ namespace tarnwick {
 // applied flag and clears the crash marker. Nothing for a nullptr figure or hip.
 void applyIndexedPose(int position, DzSkeleton *figure, DzBone *hip, DzTime t);
 
+// Puts figure (with its hip bone) back where and how the user placed it, as every applied pose
+// ends: the figure's and the hip's world scale, the figure's world position, the hip turned to the
+// reference facing and at its placement position. Nothing for a nullptr figure or hip.
+void restorePlacement(DzSkeleton *figure, DzBone *hip, DzTime t);
+
 // After a pose was applied on the browse page: true when the figure's hip was moved or turned
 // since then, after taking the figure's placement again. False otherwise and before any pose.
 bool figureMovedTest(DzSkeleton *figure, DzTime t);

@@ -14,7 +14,9 @@
 #include "pane/sheet/sheetdelegate.h"
 #include "pane/sheet/sheetguide.h"
 #include "pane/sheet/sheetkeys.h"
+#include "pane/sheet/sheetlikeness.h"
 #include "pane/sheet/sheetmodel.h"
+#include "pane/sheet/sheetoptions.h"
 #include "pane/sheet/sheetrows.h"
 #include "pane/sheet/sheetstate.h"
 #include "pane/sheet/sheetstatus.h"
@@ -104,6 +106,7 @@ DzTarnwickSheetPane::DzTarnwickSheetPane() : DzPane(QStringLiteral("Pose Sheet")
     connect(m_view, &PoseSheetView::previewPressed, this, &DzTarnwickSheetPane::previewPressed);
     connect(m_view, &PoseSheetView::laidOutForNewSize, this, &DzTarnwickSheetPane::currentBackInView);
     connect(m_guide, &SheetGuide::buttonPressed, this, &DzTarnwickSheetPane::offerPressed);
+    addOrderAndBlendControls();
 }
 
 DzTarnwickSheetPane::~DzTarnwickSheetPane() { releaseSheetCaches(); }
@@ -116,7 +119,7 @@ void DzTarnwickSheetPane::followBrowseChanges()
     if (!m_followed || generation != m_generation) {
         m_followed = true;
         m_generation = generation;
-        m_candidates = browseMatches();
+        m_candidates = sheetOrdered(browseMatches());
         m_model->setCurrentPosition(position);
         intoView = m_model->setRows(filterByLabel(m_candidates, m_rowsFilter));
         m_nextLabel = 0;
@@ -126,6 +129,7 @@ void DzTarnwickSheetPane::followBrowseChanges()
         m_model->setCurrentPosition(position);
         intoView = true;
     }
+    syncOptionControls();
     if (intoView)
         keepCurrentInView();
     updateStatusLine();
@@ -159,7 +163,7 @@ void DzTarnwickSheetPane::previewPressed(int row, int button, const QPoint &glob
         return;
     }
     if (button == 1) {
-        runBrowseTo(position);
+        runBlendedBrowseTo(position, sheetOptions().blendPercent);
         repaintPane();
         followBrowseChanges();
     } else if (button == 2) {
@@ -195,6 +199,7 @@ void DzTarnwickSheetPane::openRankMenu(int position, const QPoint &global)
             }
         });
     }
+    addLikenessMenuItem(menu, position);
     m_rankMenu = menu;
     menu->popup(global);
 }
@@ -310,7 +315,8 @@ QVariantMap DzTarnwickSheetPane::scriptInfo()
     QStringList menu;
     if (m_rankMenu) {
         for (const QAction *action : m_rankMenu->actions())
-            menu << action->text();
+            if (!action->isSeparator())
+                menu << action->text();
     }
     QVariantMap info;
     info.insert(QStringLiteral("count"), m_model->rowCount());
@@ -325,6 +331,7 @@ QVariantMap DzTarnwickSheetPane::scriptInfo()
     info.insert(QStringLiteral("keyboard"), m_view->currentIndex().isValid() ? m_view->currentIndex().row() : -1);
     info.insert(QStringLiteral("guide"), m_guide->text());
     info.insert(QStringLiteral("offer"), m_guide->buttonText());
+    addOrderAndBlendInfo(info);
     return info;
 }
 

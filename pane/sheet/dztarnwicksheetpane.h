@@ -19,9 +19,12 @@
 
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
+class QSpinBox;
 class QTimer;
 
 namespace tarnwick {
@@ -76,6 +79,17 @@ public:
     // Presses the guide's button when it shows that text ("Scan pose library", "Search all
     // poses", "Clear filter"); false otherwise.
     Q_INVOKABLE bool pressButton(const QString &text);
+    // Orders the rows by likeness to the selected figure's pose as it stands now, as the "Most like
+    // the figure" button does; false (the order unchanged, the figure warning shown) without a
+    // selected Genesis 8 figure.
+    Q_INVOKABLE bool orderByLikeness();
+    // Back to index order, as the "Index order" button does.
+    Q_INVOKABLE void orderByIndex();
+    // Sets the blend weight as if chosen in its field: percent, brought within 0 to 100, is kept in
+    // the sheet's options file.
+    Q_INVOKABLE void setBlend(int percent);
+    // Turns "Drawn previews only" on or off as its check box does, kept in the sheet's options file.
+    Q_INVOKABLE void setDrawnPreviews(bool on);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -92,6 +106,13 @@ private:
     void scanLibrary();
     void searchAllPoses();
     void currentBackInView();
+    // The order, blend and picture controls (sheetpanecontrols.cpp).
+    void addOrderAndBlendControls();
+    void syncOptionControls();
+    void reorderRows(bool toTop);
+    void addLikenessMenuItem(QMenu *menu, int position);
+    void addOrderAndBlendInfo(QVariantMap &info);
+    int picturesInView();
 
     QLineEdit *m_filter = nullptr;
     QLabel *m_status = nullptr;
@@ -107,4 +128,8 @@ private:
     std::vector<int> m_candidates;    // the poses the Tarnwick pane would offer
     QString m_rowsFilter;             // the filter text the rows were narrowed with
     int m_nextLabel = 0;              // the next index position whose label the timer makes
+    QPushButton *m_likeFigure = nullptr;   // "Most like the figure"
+    QPushButton *m_indexOrder = nullptr;   // "Index order"
+    QSpinBox *m_blend = nullptr;           // the blend weight, percent
+    QCheckBox *m_drawnOnly = nullptr;      // "Drawn previews only"
 };

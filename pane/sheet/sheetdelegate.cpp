@@ -4,6 +4,7 @@
 #include "pane/sheet/sheetcolours.h"
 #include "pane/sheet/sheetlabellines.h"
 #include "pane/sheet/sheetmodel.h"
+#include "pane/sheet/sheetpictures.h"
 #include "pane/sheet/sheetstate.h"
 #include "pane/sheet/sheetview.h"
 
@@ -27,8 +28,8 @@ void PoseSheetDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QRect card(cell.left() + (cell.width() - kSheetCardSize) / 2, cell.top() + kSheetCellGap, kSheetCardSize,
                      kSheetCardSize);
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QPixmap picture = sheetPreview(position.toInt(), index.data(PoseSheetModel::RankRole).toInt(),
-                                         card.size(), dpr);
+    const QPixmap picture = sheetCard(position.toInt(), index.data(PoseSheetModel::RankRole).toInt(),
+                                      card.size(), dpr);
     painter->save();
     const int rank = index.data(PoseSheetModel::RankRole).toInt();
     if (rank == kRankHidden)

@@ -38,6 +38,7 @@ bool PoseSheetModel::setRows(std::vector<int> rows)
     }
     beginResetModel();
     m_rows = std::move(rows);
+    m_ascending = std::is_sorted(m_rows.begin(), m_rows.end());
     endResetModel();
     return true;
 }
@@ -49,6 +50,10 @@ int PoseSheetModel::positionAt(int row) const
 
 int PoseSheetModel::rowOf(int position) const
 {
+    if (!m_ascending) {
+        const auto at = std::find(m_rows.begin(), m_rows.end(), position);
+        return at != m_rows.end() ? int(at - m_rows.begin()) : -1;
+    }
     const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), position);
     return at != m_rows.end() && *at == position ? int(at - m_rows.begin()) : -1;
 }

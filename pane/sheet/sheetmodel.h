@@ -26,7 +26,7 @@ public:
     // An invalid QVariant for a row outside the model or a position no longer in the index.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-    // Shows rows (ascending index positions): a model reset when they differ from the rows shown
+    // Shows rows (index positions, in index order or another): a model reset when they differ from the rows shown
     // (true), otherwise only a data change of every row (false), so the view keeps its place.
     bool setRows(std::vector<int> rows);
     const std::vector<int> &rows() const { return m_rows; }
@@ -46,6 +46,7 @@ private:
     void rowChanged(int row);
 
     std::vector<int> m_rows;
+    bool m_ascending = true;  // m_rows in index order, so a row is found by bisection
     int m_current = -1;
 };
 

@@ -298,4 +298,17 @@ void paintPreviewFigure(QPainter &p, const QRectF &rect, const PoseIndexEntry &e
     p.restore();
 }
 
+void paintPreviewMarks(QPainter &p, const QRectF &rect, qint32 kind, int rank)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double mark = std::max(6.0, rect.width() * 0.13);
+    const double inset = rect.width() * 0.06;
+    paintSexMark(p, QRectF(rect.left() + inset, rect.top() + inset, mark, mark), kind);
+    // The same rank picture and place as on a drawn card.
+    const double rankMark = mark * 1.5;
+    paintSheetRankMark(p, QRectF(rect.right() - inset * 0.5 - rankMark, rect.top() + inset * 0.5, rankMark, rankMark), rank);
+    p.restore();
+}
+
 } // namespace tarnwick

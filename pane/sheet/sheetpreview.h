@@ -57,5 +57,8 @@ void paintPosePreview(QPainter &p, const QRectF &rect, const PoseIndexEntry &ent
 // on it.
 void paintPreviewCard(QPainter &p, const QRectF &rect);
 void paintPreviewFigure(QPainter &p, const QRectF &rect, const PoseIndexEntry &entry, int rank);
+// The sex and rank marks of paintPreviewFigure alone, in the same corners of rect, for a card that
+// shows another picture.
+void paintPreviewMarks(QPainter &p, const QRectF &rect, qint32 kind, int rank);
 
 } // namespace tarnwick

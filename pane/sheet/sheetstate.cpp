@@ -111,6 +111,7 @@ void releaseSheetCaches()
     s.labels.shrink_to_fit();
     s.previews.clear();
     s.blankCard = QPixmap();
+    releaseSheetPictures();
 }
 
 } // namespace tarnwick

@@ -1,9 +1,14 @@
 #pragma once
 
 // The pose sheet's module state, all in one place: the labels of the indexed poses, made once
-// per path and kind, and the previews painted so far, both caches (whatever they hold can be
-// made again from the pose index, so they may be dropped at any time); and where the pose last
-// seen applied stood.
+// per path and kind, and the previews painted so far. Both are caches: whatever they hold can be
+// made again from the pose index, so they may be dropped at any time. Beside them: where the pose
+// last seen applied stood, the order the sheet shows (kept while the plug-in runs), the product
+// pictures (a cache as well) and the options its own file keeps.
+
+#include "pane/sheet/sheetlikeness.h"
+#include "pane/sheet/sheetoptions.h"
+#include "pane/sheet/sheetpictures.h"
 
 #include <QCache>
 #include <QPixmap>
@@ -33,6 +38,9 @@ struct SheetState {
     // open the stored position names the pose the figure wears only while both are unchanged.
     int appliedPosition = -1;
     quint64 appliedIndexGeneration = 0;
+    SheetOrder order;                                     // index order or most alike first
+    SheetPictures pictures;                               // the products' own pictures
+    SheetOptions options;                                 // the blend weight and drawn previews only
 };
 
 // The one sheet state of the plug-in.
@@ -53,7 +61,7 @@ int makeSheetLabels(int first, int n);
 // empty size.
 QPixmap sheetPreview(int position, int rank, const QSize &size, qreal dpr);
 
-// Drops every label and preview.
+// Drops every label, preview and product picture.
 void releaseSheetCaches();
 
 } // namespace tarnwick

@@ -4,6 +4,8 @@
 // of every category from sitting to upside down (tests/finder/scan/samples_test.cpp holds them to it).
 // The female poses are written gzip-compressed and the male ones plain, as installed libraries mix
 // both; the male figure has no breast controls, so its poses carry none and read as male poses.
+// A few poses carry a product thumbnail beside them, as installed products do: a PNG named like
+// the preset, a silhouette of the posed figure on a backdrop, for the Pose Sheet's cards.
 //
 // Angles are channel degrees. A right-handed turn about +X swings a downward limb backwards, so a
 // thigh bends forward with a negative X angle and a knee bends with a positive one; the figure's
@@ -20,9 +22,14 @@
 #include <dzscene.h>
 #include <dzskeleton.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -35,6 +42,7 @@ struct BoneAngles {
 struct SamplePose {
     const char *file;           // relative to the figure's pose folder
     QVector<BoneAngles> angles;
+    bool thumbnail = false;     // a product picture is written beside the preset
 };
 
 const QVector<SamplePose> &femalePoses()
@@ -49,11 +57,13 @@ const QVector<SamplePose> &femalePoses()
           {"lShldrBend", 0, 0, -30}, {"rShldrBend", 0, 0, 25}}},
         {"Stand 03 Arms Up.duf",
          {{"lShldrBend", 0, 0, 110}, {"rShldrBend", 0, 0, -110}, {"lForearmBend", 0, -15, 0},
-          {"rForearmBend", 0, 15, 0}, {"head", -15, 0, 0}}},
+          {"rForearmBend", 0, 15, 0}, {"head", -15, 0, 0}},
+         true},
         {"Sit 01 Chair.duf",
          {{"lThighBend", -90, 0, 0}, {"rThighBend", -90, 0, 0}, {"lShin", 90, 0, 0}, {"rShin", 90, 0, 0},
           {"abdomenLower", 8, 0, 0}, {"lShldrBend", 0, 0, -35}, {"rShldrBend", 0, 0, 35},
-          {"lForearmBend", 0, -50, 0}, {"rForearmBend", 0, 50, 0}}},
+          {"lForearmBend", 0, -50, 0}, {"rForearmBend", 0, 50, 0}},
+         true},
         {"Sit 02 Floor Cross Legged.duf",
          {{"lThighBend", -75, 0, 45}, {"rThighBend", -75, 0, -45}, {"lShin", 140, 0, 0},
           {"rShin", 140, 0, 0}, {"abdomenLower", 15, 0, 0}, {"chestLower", 8, 0, 0}}},
@@ -131,6 +141,48 @@ void poseFigure(DzSkeleton *figure, const SamplePose &pose)
     }
 }
 
+// The product picture of the posed figure: every bone drawn as a thick line from its parent, seen
+// half from the front and half from the figure's left, on a warm backdrop with a floor.
+bool writeThumbnail(DzSkeleton *figure, const QString &path)
+{
+    constexpr int kSide = 256;
+    QImage picture(kSide, kSide, QImage::Format_ARGB32);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QLinearGradient backdrop(0, 0, 0, kSide);
+    backdrop.setColorAt(0.0, QColor(236, 200, 150));
+    backdrop.setColorAt(0.7, QColor(170, 110, 80));
+    backdrop.setColorAt(1.0, QColor(90, 60, 50));
+    p.fillRect(picture.rect(), backdrop);
+    p.fillRect(QRectF(0, kSide * 0.82, kSide, kSide * 0.18), QColor(70, 48, 40));
+
+    const double turn = 0.9;  // radians about the vertical
+    const auto project = [&](const DzVec3 &v) {
+        const double x = v.m_x * std::cos(turn) + v.m_z * std::sin(turn);
+        return QPointF(x, -double(v.m_y));
+    };
+    QVector<QLineF> lines;
+    QRectF bounds;
+    for (DzNode *node : figure->getNodeChildren(true)) {
+        auto *bone = qobject_cast<DzBone *>(node);
+        if (!bone || !bone->getNodeParent() || !qobject_cast<DzBone *>(bone->getNodeParent()))
+            continue;
+        const QLineF line(project(bone->getNodeParent()->getWSPos(0)), project(bone->getWSPos(0)));
+        lines << line;
+        bounds = bounds.isNull() ? QRectF(line.p1(), line.p2()).normalized()
+                                 : bounds.united(QRectF(line.p1(), line.p2()).normalized());
+    }
+    if (lines.isEmpty())
+        return false;
+    const double scale = kSide * 0.7 / std::max(bounds.width(), bounds.height());
+    const QPointF shift = QPointF(kSide / 2.0, kSide * 0.82) - QPointF(bounds.center().x(), bounds.bottom()) * scale;
+    p.setPen(QPen(QColor(40, 30, 45), 7.0, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF &line : lines)
+        p.drawLine(shift + line.p1() * scale, shift + line.p2() * scale);
+    p.end();
+    return picture.save(path, "PNG");
+}
+
 bool writeLibrary(const QString &figureName, const QString &folder, const QVector<SamplePose> &poses,
                   bool compressed)
 {
@@ -146,6 +198,12 @@ bool writeLibrary(const QString &figureName, const QString &folder, const QVecto
         poseFigure(figure, pose);
         tarnwick::writePosePreset(path, figureName.contains(QLatin1String("Female")) ? 0 : 1, compressed);
         std::printf("%s\n", qPrintable(path));
+        if (pose.thumbnail) {
+            const QString picture = path.left(path.size() - 4) + QLatin1String(".png");
+            if (!writeThumbnail(figure, picture))
+                return false;
+            std::printf("%s\n", qPrintable(picture));
+        }
     }
     dzScene->removeNode(figure);
     return true;
@@ -155,7 +213,9 @@ bool writeLibrary(const QString &figureName, const QString &folder, const QVecto
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The thumbnails are painted, which needs the GUI application, but never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: tarnwick-make-samples CONTENT_FOLDER\n");
         return 2;

@@ -143,7 +143,7 @@ seen = counter();
 check(info.current == 3 && info.position != before && seen != null && seen[0] == 4,
       "Enter applies the keyboard's card as a click (" + info.current + ", " + pane.status() + ")");
 check(UndoStack.getNumSteps() == steps + 1 && UndoStack.getStepName(steps) == "tarnwick_stack", "in one undo step");
-check(sheet.key("Menu") && JSON.stringify(sheet.info().menu) == JSON.stringify(["Unranked", "Favorite", "Hidden"]),
+check(sheet.key("Menu") && JSON.stringify(sheet.info().menu) == JSON.stringify(["Unranked", "Favorite", "Hidden", "Most like this pose"]),
       "the menu key opens the rank menu (" + JSON.stringify(sheet.info().menu) + ")");
 check(sheet.chooseMenuItem("Favorite"), "Favorite from the keyboard's menu");
 sheet.key("Right");

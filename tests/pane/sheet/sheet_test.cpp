@@ -479,7 +479,8 @@ TEST_F(SheetTest, ARightClickOffersTheRanks)
     EXPECT_FALSE(m_sheet->chooseMenuItem(QStringLiteral("Favorite")));  // no menu open
     ASSERT_TRUE(m_sheet->clickItem(4, 2));
     EXPECT_EQ(info().value(QStringLiteral("menu")).toStringList(),
-              (QStringList{QStringLiteral("Unranked"), QStringLiteral("Favorite"), QStringLiteral("Hidden")}));
+              (QStringList{QStringLiteral("Unranked"), QStringLiteral("Favorite"), QStringLiteral("Hidden"),
+                           QStringLiteral("Most like this pose")}));
     EXPECT_FALSE(m_sheet->chooseMenuItem(QStringLiteral("Custom")));
     EXPECT_TRUE(m_sheet->chooseMenuItem(QStringLiteral("Favorite")));
     EXPECT_EQ(rankOf(4), kRankFavorite);
@@ -505,7 +506,7 @@ TEST_F(SheetTest, ACustomPoseOffersNoRank)
     addPose(QStringLiteral("data/KWEN/Tarnwick/custom"), QStringLiteral("mine.duf"), 7);
     enterCategory(kCategoryAllPoses);
     ASSERT_TRUE(m_sheet->clickItem(8, 2));
-    EXPECT_EQ(info().value(QStringLiteral("menu")).toStringList().size(), 3);
+    EXPECT_EQ(info().value(QStringLiteral("menu")).toStringList().size(), 4);  // the ranks, and likeness
     for (const char *rank : {"Unranked", "Favorite", "Hidden"})
         EXPECT_FALSE(m_sheet->chooseMenuItem(QLatin1String(rank))) << rank;
     EXPECT_EQ(rankOf(8), kRankCustomPose);
@@ -678,7 +679,8 @@ TEST_F(SheetTest, TheKeyboardBrowsesAppliesAndRanks)
     EXPECT_EQ(dzUndoStack->getNumSteps(), steps + 1);
     EXPECT_TRUE(m_sheet->key(QStringLiteral("Menu")));
     EXPECT_EQ(info().value(QStringLiteral("menu")).toStringList(),
-              (QStringList{QStringLiteral("Unranked"), QStringLiteral("Favorite"), QStringLiteral("Hidden")}));
+              (QStringList{QStringLiteral("Unranked"), QStringLiteral("Favorite"), QStringLiteral("Hidden"),
+                           QStringLiteral("Most like this pose")}));
     EXPECT_TRUE(m_sheet->chooseMenuItem(QStringLiteral("Favorite")));
     EXPECT_EQ(rankOf(model().positionAt(6)), kRankFavorite);
     EXPECT_FALSE(m_sheet->key(QStringLiteral("NoSuchKey")));
