@@ -196,12 +196,14 @@ function runSeed(seed, length) {
             }
         }
         var name = c[0];
+        // Nothing ran since the last command's state was taken, unless this one selects first.
+        var before = done.length > 0 ? done[done.length - 1].after : start;
         if (name == "(select a bone)") {
             var bone = selectable[Math.floor(random() * selectable.length)];
             name = "(select " + bone + ")";
             Scene.select(figure.findBone(bone));
+            before = sceneState();
         }
-        var before = sceneState();
         var steps = UndoStack.getNumSteps();
         if (c[3])
             c[3]();
@@ -266,7 +268,16 @@ click(categoryCell(0));
 click(pickerBack);
 Dialogs.clearLog();
 
+// Every seed in turn, or only the one numbered (from 0) in the temporary folder's
+// undo-seed.txt, which undoall.sh writes when given a number: CTest runs each seed on its own.
 var seeds = [20261223, 7, 1999, 424242, 31337];
+var only = File.read(App.getTempPath() + "/undo-seed.txt").trim();
+if (only != "") {
+    var chosen = seeds[Number(only)];
+    if (chosen === undefined)
+        fail("there is no seed number " + only + " of " + seeds.length);
+    seeds = chosen === undefined ? [] : [chosen];
+}
 for (var si = 0; si < seeds.length; ++si)
     runSeed(seeds[si], 150);
 print(failures == 0 ? "undo and redo gave every state back" : failures + " failures");
