@@ -21,6 +21,22 @@ endfunction()
 # The test tests_are_labelled (tests/check_labels.cmake) fails while any test lacks one.
 set(TARNWICK_TEST_LABELS unit studio fuzz bench)
 
+# How the tests' own sources are optimized (the code under test keeps the build type's flags).
+set(TARNWICK_TEST_OPTIMIZE -Og CACHE STRING "Optimization flags of the test executables' own sources")
+
+# The thread-sanitized pass of CI runs the tests whose names match ^finder_scan, the tests of the
+# one library that starts threads (and the scanner's benchmark), and builds only what they run, the
+# target finder_scan_tests: tarnwick_note_scan_test(TEST TARGET) adds TARGET to it when TEST is
+# such a name.
+function(tarnwick_note_scan_test test target)
+  if(test MATCHES "^finder_scan")
+    if(NOT TARGET finder_scan_tests)
+      add_custom_target(finder_scan_tests)
+    endif()
+    add_dependencies(finder_scan_tests ${target})
+  endif()
+endfunction()
+
 # CTest starts the tests of higher COST first; a test without one costs 1. Long tests get a COST
 # of their seconds, so that with many jobs they do not start last and hold the run up alone.
 #
@@ -37,6 +53,10 @@ function(tarnwick_test name)
     set(ARG_COST 1)
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  tarnwick_note_scan_test(${name} ${name})
+  # A test's own sources only drive the code under test, which is built as the build type says;
+  # optimizing GoogleTest's macros costs more than half of a build and gains the tests nothing.
+  target_compile_options(${name} PRIVATE ${TARNWICK_TEST_OPTIMIZE})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tw_testcommon GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE TARNWICK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests"
@@ -95,6 +115,7 @@ function(tarnwick_bench name)
   target_compile_definitions(${name} PRIVATE TARNWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(TARNWICK_TESTS)
     add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0)
+    tarnwick_note_scan_test(${name}_smoke ${name})
     set_tests_properties(${name}_smoke PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600
                          LABELS bench COST ${ARG_COST})
   endif()
