@@ -53,7 +53,7 @@ DzTarnwickPane::DzTarnwickPane() : DzPane(QStringLiteral("Tarnwick"))
     setPaneActionIcon();
     connect(this, &DzPane::visibilityChanged, this, &DzTarnwickPane::visibilityDidChange);
     allocateFinderTables();
-    presetBuffer();
+    allocatePresetBuffer();
     // Mirroring writes its two temporary presets into the host's temporary folder.
     setTempFolder(dzApp ? dzApp->getTempPath() : QString());
     prepareCategoryOrientations();
