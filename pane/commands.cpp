@@ -17,7 +17,6 @@
 #include "maintenance/updatecheck.h"
 #include "pane/dialogs/tarnwickrotorderdlg.h"
 #include "pane/dialogs/tarnwicksettingsdlg.h"
-#include "pane/dztarnwickpane.h"
 #include "pane/hover.h"
 #include "pane/infobanner.h"
 #include "pane/panelifecycle.h"
@@ -242,8 +241,8 @@ void runUpdateCheck()
     if (host.isEmpty())
         return;
     fetchUpdatePicture(updatePictureUrl(host, versionCode()), infoBannerFile());
-    if (DzTarnwickPane *pane = paneState().pane)
-        pane->infoBannerTimer()->start(kBannerFirstShowMs);
+    if (QTimer *timer = paneState().infoBannerTimer)
+        timer->start(kBannerFirstShowMs);
 }
 
 } // namespace tarnwick

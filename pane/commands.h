@@ -1,8 +1,12 @@
 #pragma once
 
 // Where the pane's presses (pane/presscommands.h) and the pose sheet meet the commands of the
-// other subsystems: one function per command. Each returns true when it ran the command, false
-// when it did not run or failed (its caller then shows no result message for it).
+// other subsystems: one function per command. A command reports its own outcome (a message, a
+// warning) and returns true; only four can return false, and their caller then shows no result
+// message: runSwapPose and runSymmetrizePose when the mirror's temporary presets could not be
+// written (after warning so), runRankPose when the pose cannot be ranked, and the two dialogs
+// when cancelled or not available. The others return true even when the command found nothing
+// to do, so a caller's check of them is only the common form of a command call.
 
 #include <dzrotationorder.h>
 #include <dztypes.h>

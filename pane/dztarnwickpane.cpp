@@ -45,12 +45,14 @@ DzTarnwickPane::DzTarnwickPane() : DzPane(QStringLiteral("Tarnwick"))
     connect(m_infoBannerTimer, &QTimer::timeout, this, &DzTarnwickPane::infoBannerShowTimerUpdate);
     m_toolTipTimer->setSingleShot(true);
     m_infoBannerTimer->setSingleShot(true);
+    paneState().toolTipTimer = m_toolTipTimer;
+    paneState().infoBannerTimer = m_infoBannerTimer;
 
     loadPanePictures();
     setPaneActionIcon();
     connect(this, &DzPane::visibilityChanged, this, &DzTarnwickPane::visibilityDidChange);
     allocateFinderTables();
-    presetBuffer();
+    allocatePresetBuffer();
     // Mirroring writes its two temporary presets into the host's temporary folder.
     setTempFolder(dzApp ? dzApp->getTempPath() : QString());
     prepareCategoryOrientations();
@@ -61,12 +63,14 @@ DzTarnwickPane::DzTarnwickPane() : DzPane(QStringLiteral("Tarnwick"))
     // wait for the network in a nested event loop, during which paints and moves arrive.
     runUpdateCheck();
     clearCrashMarker();
-    publishAccessibleTexts();
+    publishAccessibleTexts(*this);
 }
 
 DzTarnwickPane::~DzTarnwickPane()
 {
     writeDataFiles();
+    paneState().toolTipTimer = nullptr;
+    paneState().infoBannerTimer = nullptr;
     delete m_infoBannerTimer;
     m_infoBannerTimer = nullptr;
     delete m_toolTipTimer;
@@ -76,22 +80,6 @@ DzTarnwickPane::~DzTarnwickPane()
     storeDockedFlag(paneState().docked);
     endInstance();
     paneState().pane = nullptr;
-}
-
-void DzTarnwickPane::requestRepaint()
-{
-    publishAccessibleTexts();
-    update();
-}
-
-void DzTarnwickPane::publishAccessibleTexts()
-{
-    const QString description = paneState().toolTipText;
-    const QString name = statusLineText();
-    if (accessibleDescription() != description)
-        setAccessibleDescription(description);
-    if (accessibleName() != name)
-        setAccessibleName(name);
 }
 
 void DzTarnwickPane::restoreSettings(const QVariantMap &) {}
@@ -118,7 +106,7 @@ void DzTarnwickPane::mouseMoveEvent(QMouseEvent *event)
     const bool changed = hoverUpdate(event->localPos(), width(), height());
     noteMouseMoveForBanner();
     if (changed)
-        requestRepaint();
+        repaintPane();
 }
 
 void DzTarnwickPane::paintEvent(QPaintEvent *)
@@ -126,7 +114,7 @@ void DzTarnwickPane::paintEvent(QPaintEvent *)
     QPainter p(this);
     paintPane(p, width(), height());
     p.end();
-    publishAccessibleTexts();
+    publishAccessibleTexts(*this);
 }
 
 void DzTarnwickPane::showEvent(QShowEvent *event)

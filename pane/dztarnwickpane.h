@@ -2,8 +2,8 @@
 
 // The plug-in's pane: no child widgets, every button painted from the atlas (pane/panepainter.h),
 // presses dispatched to the commands (pane/dispatch.h), moves answered with help texts
-// (pane/hover.h). Its state lives at module level (pane/panestate.h); the pane object owns only
-// its two timers.
+// (pane/hover.h). Its state lives at module level (pane/panestate.h), where the free functions
+// also find the pane and its timers; the pane object owns only its two timers.
 
 #include <dzpane.h>
 
@@ -21,10 +21,6 @@ public:
     // The single-shot timers: the result-message protection and the info banner cycle.
     QTimer *toolTipTimer() const { return m_toolTipTimer; }
     QTimer *infoBannerTimer() const { return m_infoBannerTimer; }
-
-    // Publishes the tool-tip text as the accessible description and the status line as the
-    // accessible name (so screen readers and scripts can read them), then schedules a repaint.
-    void requestRepaint();
 
     // The host's pane hooks: no behaviour.
     void restoreSettings(const QVariantMap &settings) override;
@@ -46,8 +42,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void publishAccessibleTexts();
-
     QTimer *m_toolTipTimer = nullptr;
     QTimer *m_infoBannerTimer = nullptr;
 };

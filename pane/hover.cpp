@@ -2,12 +2,13 @@
 
 #include "finder/store/browsestate.h"
 #include "finder/store/tarnwicksettings.h"
-#include "pane/dztarnwickpane.h"
 #include "pane/helptexts.h"
 #include "pane/layout.h"
+#include "pane/panepainter.h"
 #include "pane/panestate.h"
 
 #include <QTimer>
+#include <QWidget>
 
 namespace tarnwick {
 
@@ -36,8 +37,8 @@ void showMessage(const QString &text)
     PaneState &s = paneState();
     s.toolTipText = text;
     s.messageShown = true;
-    if (s.pane && !s.pane->toolTipTimer()->isActive())
-        s.pane->toolTipTimer()->start(kMessageMs);
+    if (s.toolTipTimer && !s.toolTipTimer->isActive())
+        s.toolTipTimer->start(kMessageMs);
     repaintPane();
 }
 
@@ -52,9 +53,9 @@ void toolTipsTextTimeout() { paneState().messageShown = false; }
 void noteMouseMoveForBanner()
 {
     const PaneState &s = paneState();
-    if (s.pane && !tarnwickSettings().doNotNotifyUpdates && s.infoBannerPhase
-        && !s.pane->infoBannerTimer()->isActive())
-        s.pane->infoBannerTimer()->start(kBannerShownMs);
+    if (s.infoBannerTimer && !tarnwickSettings().doNotNotifyUpdates && s.infoBannerPhase
+        && !s.infoBannerTimer->isActive())
+        s.infoBannerTimer->start(kBannerShownMs);
 }
 
 void infoBannerTimeout()
@@ -62,15 +63,17 @@ void infoBannerTimeout()
     PaneState &s = paneState();
     const bool wasOn = s.infoBannerPhase;
     s.infoBannerPhase = !wasOn;
-    if (wasOn && s.pane)
-        s.pane->infoBannerTimer()->start(kBannerHiddenMs);
+    if (wasOn && s.infoBannerTimer)
+        s.infoBannerTimer->start(kBannerHiddenMs);
     repaintPane();
 }
 
 void repaintPane()
 {
-    if (DzTarnwickPane *pane = paneState().pane)
-        pane->requestRepaint();
+    if (QWidget *pane = paneState().pane) {
+        publishAccessibleTexts(*pane);
+        pane->update();
+    }
 }
 
 } // namespace tarnwick

@@ -57,9 +57,11 @@ bool somethingAt(const QString &path)
 
 void resetModuleState()
 {
-    DzTarnwickPane *pane = paneState().pane;
+    const PaneState before = paneState();
     paneState() = PaneState();
-    paneState().pane = pane;
+    paneState().pane = before.pane;
+    paneState().toolTipTimer = before.toolTipTimer;
+    paneState().infoBannerTimer = before.infoBannerTimer;
     browseState() = BrowseState();
     tarnwickSettings() = TarnwickSettings();
 }

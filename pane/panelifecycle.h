@@ -9,7 +9,8 @@
 namespace tarnwick {
 
 // Puts the pane, browse and settings state back to their defaults (a new pane starts from its
-// files, not from what an earlier pane in the same process left behind).
+// files, not from what an earlier pane in the same process left behind); the pane and its two
+// timers stay known.
 void resetModuleState();
 
 // First: the plug-in data folder from the host's data folder, the instance tag from the

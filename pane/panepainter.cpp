@@ -13,6 +13,7 @@
 #include "pane/panestate.h"
 
 #include <QPainter>
+#include <QWidget>
 
 namespace tarnwick {
 
@@ -139,6 +140,16 @@ void paintPane(QPainter &p, int W, int H)
     }
     drawFittedText(p, layoutToPixels({25, 213, 462, 24}, W, H), Qt::AlignCenter, 0.9f, s.statusLine);
     drawFittedText(p, regionRect(Region::InfoStrip, W, H), Qt::AlignCenter, 1.0f, s.toolTipText);
+}
+
+void publishAccessibleTexts(QWidget &pane)
+{
+    const QString description = paneState().toolTipText;
+    const QString name = statusLineText();
+    if (pane.accessibleDescription() != description)
+        pane.setAccessibleDescription(description);
+    if (pane.accessibleName() != name)
+        pane.setAccessibleName(name);
 }
 
 } // namespace tarnwick

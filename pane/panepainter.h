@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPainter;
+class QWidget;
 
 namespace tarnwick {
 
@@ -20,5 +21,9 @@ QString currentPoseLabel();
 // Paints the current page on p, a painter over a W x H pane, and records the status line and
 // whether the info banner was drawn in paneState().
 void paintPane(QPainter &p, int W, int H);
+
+// Gives pane the texts a screen reader (or a script) reads: the tool-tip text as its accessible
+// description, the status line as its accessible name; a text that did not change is not set again.
+void publishAccessibleTexts(QWidget &pane);
 
 } // namespace tarnwick

@@ -2,7 +2,8 @@
 
 // The pane's module state, all in one place: its data files, the pictures it paints from, the
 // tool-tip text and hover values, the info banner cycle and the page flags. It lives from the
-// pane's construction to its destruction; commands reach the one pane through `pane`.
+// pane's construction to its destruction; commands reach the one pane and its two timers through
+// `pane`, `toolTipTimer` and `infoBannerTimer`, without knowing the pane's class.
 
 #include "pane/datafolder.h"
 
@@ -11,12 +12,16 @@
 #include <QPointF>
 #include <QString>
 
-class DzTarnwickPane;
+class QTimer;
+class QWidget;
 
 namespace tarnwick {
 
 struct PaneState {
-    DzTarnwickPane *pane = nullptr;  // the one pane, for repaints; nullptr while there is none
+    // The one pane, for repaints, and its timers (owned by the pane): nullptr while there is none.
+    QWidget *pane = nullptr;
+    QTimer *toolTipTimer = nullptr;     // protects a result message (pane/hover.h)
+    QTimer *infoBannerTimer = nullptr;  // shows and hides the info banner (pane/hover.h)
 
     DataFilePaths files;      // the plug-in data folder and its data files
     QString instanceTag;      // 8 lower-case hex digits, or empty

@@ -2,7 +2,6 @@
 
 #include "figure/figuredetect.h"
 #include "figure/nametests.h"
-#include "presets/presetvalues.h"
 
 #include <array>
 #include <cmath>
@@ -217,17 +216,6 @@ bool nextPresetSegment(const QByteArray &text, int &pos, PresetSegment &segment)
     segment.text.resize(length);
     pos = segment.end;
     return true;
-}
-
-double valueOfEntry(const QByteArray &text, const PresetSegment &segment)
-{
-    return PresetValueReader(text).valueOfEntry(segment);
-}
-
-double valueAfterKey(const QByteArray &text, const QByteArray &key)
-{
-    const int at = findInText(text, key);
-    return at < 0 ? 0.0 : PresetValueReader(text).valueAt(at);
 }
 
 } // namespace tarnwick

@@ -18,6 +18,8 @@ QByteArray &presetBuffer()
     return buffer;
 }
 
+void allocatePresetBuffer() { presetBuffer(); }
+
 void releasePresetBuffers()
 {
     presetState().buffer = QByteArray();

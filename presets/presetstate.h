@@ -34,6 +34,8 @@ PresetState &presetState();
 
 // The preset buffer, allocated (kPresetBufferSize bytes) on first use.
 QByteArray &presetBuffer();
+// Allocates the preset buffer now, if it is not yet (the pane does this when it is made).
+void allocatePresetBuffer();
 // Frees the preset buffer and the preset text (the pane does this when it is destroyed).
 void releasePresetBuffers();
 

@@ -97,4 +97,15 @@ double PresetValueReader::valueAt(int at)
     return numberAfterComma(m_secondNumber, m_secondComma.find(m_text, ',', first + 1), size);
 }
 
+double valueOfEntry(const QByteArray &text, const PresetSegment &segment)
+{
+    return PresetValueReader(text).valueOfEntry(segment);
+}
+
+double valueAfterKey(const QByteArray &text, const QByteArray &key)
+{
+    const int at = findInText(text, key);
+    return at < 0 ? 0.0 : PresetValueReader(text).valueAt(at);
+}
+
 } // namespace tarnwick

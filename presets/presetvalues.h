@@ -57,4 +57,15 @@ private:
     NextOccurrence m_keysAfterBrace, m_commaAfterBraceKeys;
 };
 
+// The value of the entry whose segment this is, read like valueOfSegment. When the entry closes
+// ("}") before naming "keys" after its address, its first key is looked for between the entry's
+// opening "{" and the address instead, as written by tools that put "keys" first; 0 when it has
+// none.
+double valueOfEntry(const QByteArray &text, const PresetSegment &segment);
+
+// The first key's value of the channel whose address key ("selection/lShin:?rotation/x/value")
+// first occurs in text, read as in valueOfSegment from there to the end of the text; 0 when the
+// key does not occur.
+double valueAfterKey(const QByteArray &text, const QByteArray &key);
+
 } // namespace tarnwick

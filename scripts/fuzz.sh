@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, address and undefined-behaviour sanitizers) in build-fuzz/,
-# seeds each from the test fixtures and runs them side by side for a bounded time.
+# seeds each from the test fixtures and runs them side by side for a bounded time: every target
+# runs the given seconds of wall time, so together they take the machine's cores for that long,
+# however many there are. FUZZ_JOBS limits the jobs of the build (default: every core).
 #   bash scripts/fuzz.sh                  # 60 s each
 #   bash scripts/fuzz.sh --seconds 1800   # longer runs
 #   bash scripts/fuzz.sh fuzz_preset_reader
@@ -20,7 +22,7 @@ while [ $# -gt 0 ]; do
     --seconds) seconds="$2"; shift 2 ;;
     --seconds=*) seconds="${1#--seconds=}"; shift ;;
     --build) build="$2"; shift 2 ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -58,7 +60,9 @@ for t in "${targets[@]}"; do
   if [ -n "$seeds" ] && [ -d "$seeds" ]; then
     find "$seeds" -type f -size -512k -exec cp -n {} "$corpus/" \; 2>/dev/null || true
   fi
-  "$build/bin/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=131072 \
+  # libFuzzer ends by itself after max_total_time; the timeout ends a run that does not.
+  timeout --kill-after=30 $((seconds + 60)) \
+    "$build/bin/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=131072 \
     -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"$build/$t.log" 2>&1 &
   pids+=($!)
 done

@@ -23,6 +23,10 @@ function at(x, y, w, h) {
     var left = Math.floor(x / 512 * W), top = Math.floor(y / 1024 * H);
     return [left + Math.floor(Math.floor(w / 512 * W) / 2), top + Math.floor(Math.floor(h / 1024 * H) / 2)];
 }
+// The buttons pressed here, numbered as pane/regions.h numbers the main page's 4 x 4 grid and the
+// picker's 3 x 3 grid (category k is cell k).
+var MainButton = { ReferencePose: 0, PoseFinder: 1, ResetFigurePose: 2, SwapPose: 4, BlankMain9: 9 };
+var Category = { AllPoses: 0, Sitting: 1 };
 function mainCell(n) { return at(30 + 120 * (n % 4), 270 + 102 * Math.floor(n / 4), 94, 94); }
 function pickerCell(k) { return at(40 + 158 * (k % 3), 280 + 132 * Math.floor(k / 3), 112, 112); }
 var back = function () { return at(210, 958, 120, 60); };
@@ -39,32 +43,32 @@ function tour(w, h) {
     var name = w + "x" + h;
 
     // Main page: help follows the pointer; blank cells have none; idle buttons do nothing.
-    move(mainCell(0));
+    move(mainCell(MainButton.ReferencePose));
     check(startsWith(handle.info(), "REFERENCE POSE"), "help of REFERENCE POSE");
-    move(mainCell(9));
+    move(mainCell(MainButton.BlankMain9));
     check(handle.info() == "", "no help on a blank cell");
-    click(mainCell(4), 2);
+    click(mainCell(MainButton.SwapPose), 2);
     check(startsWith(handle.info(), "Swap Pose"), "a right-click on Swap Pose only shows its help");
     var urls = App.urlsShown().length;
     click(strip());
     check(App.urlsShown().length == urls + 1 && /\/tarnwick\/index\.htm$/.test(App.urlsShown()[urls]),
           "the information strip opens the product page");
-    move(mainCell(2));
+    move(mainCell(MainButton.ResetFigurePose));
     check(startsWith(handle.info(), "Reset Figure Pose"), "help of Reset Figure Pose");
     check(handle.status() == "", "no status line on the main page");
     handle.grab(renders + "main_" + name + ".png");
 
     // The Pose Finder picker.
-    click(mainCell(1));
-    move(pickerCell(1));
+    click(mainCell(MainButton.PoseFinder));
+    move(pickerCell(Category.Sitting));
     check(handle.info().indexOf("to a sitting pose") >= 0, "help of the sitting category");
     move(back());
     check(handle.info().indexOf("Back To Main Page") >= 0, "the back button goes to the main page");
-    move(pickerCell(1));
+    move(pickerCell(Category.Sitting));
     handle.grab(renders + "picker_" + name + ".png");
 
     // The browse page on the stand-in pose, applied to the figure under "all poses".
-    click(pickerCell(0));
+    click(pickerCell(Category.AllPoses));
     check(/1 of 1$/.test(handle.status()), "browse page status (got '" + handle.status() + "')");
     check(Math.abs(figure.findBone("lThighBend").getXRotControl().getValue() + 90) < 0.01,
           "the stand-in pose is applied to the figure");
@@ -79,7 +83,7 @@ function tour(w, h) {
     click(back());
     check(handle.status() == "", "the picker again");
     click(back());
-    move(mainCell(1));
+    move(mainCell(MainButton.PoseFinder));
     check(startsWith(handle.info(), "Pose Finder"), "the main page again");
 }
 

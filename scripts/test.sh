@@ -7,9 +7,12 @@
 #                                           # everything built with those sanitizers, in
 #                                           # build-sanitize/ unless --build says otherwise; no fuzzers
 #   bash scripts/test.sh --build DIR        # another build folder
+#   bash scripts/test.sh --target T         # builds only target T (repeatable), e.g. finder_scan_tests
 #   bash scripts/test.sh --no-fuzz          # the tests only
 #   bash scripts/test.sh -- -L unit         # arguments after -- go to ctest (here: unit tests only)
-# JOBS limits the parallel jobs of the build and the tests (default: every core).
+# JOBS limits the parallel jobs of the build and the tests (default: the cores this may run on).
+# CTest starts the long tests first (their COST), so that the run ends with short ones side by
+# side rather than with one long test alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +20,7 @@ clean=0
 fuzz=1
 sanitize=""
 build=""
+targets=()
 ctest_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -26,8 +30,10 @@ while [ $# -gt 0 ]; do
     --sanitize=*) sanitize="${1#--sanitize=}"; shift ;;
     --build) build="${2:?--build needs a folder}"; shift 2 ;;
     --build=*) build="${1#--build=}"; shift ;;
+    --target) targets+=(--target "${2:?--target needs a target}"); shift 2 ;;
+    --target=*) targets+=(--target "${1#--target=}"); shift ;;
     --) shift; ctest_args=("$@"); break ;;
-    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "scripts/test.sh: unknown argument $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -43,14 +49,15 @@ if [ "$clean" -eq 1 ]; then
 fi
 jobs="${JOBS:-$(nproc)}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_SANITIZE="$sanitize"
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$jobs" "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
 if [ -z "$sanitize" ]; then
   ctest --test-dir "$build" --output-on-failure -j "$jobs" "${ctest_args[@]}"
   [ "$fuzz" -eq 1 ] || exit 0
   # Then a short run of every fuzz target (the readers of outside files), side by side, with the
-  # sanitizers in their own build folder; bounded as a whole so a stuck run cannot hold CI up.
-  exec timeout --kill-after=30 420 bash scripts/fuzz.sh --seconds "${FUZZ_SECONDS:-30}"
+  # sanitizers in their own build folder; each run is bounded, so a stuck one cannot hold CI up.
+  export FUZZ_JOBS="${FUZZ_JOBS:-$jobs}"
+  exec bash scripts/fuzz.sh --seconds "${FUZZ_SECONDS:-30}"
 fi
 # Sanitized: any memory error or undefined behaviour fails the test that triggers it. Leaks are
 # not checked here: the system's Qt is built without frame pointers, so a leak can be told apart

@@ -3,7 +3,7 @@
 #include "figure/figuredetect.h"
 #include "figure/nametests.h"
 #include "finder/browse/poselocks.h"
-#include "finder/browse/referencepose.h"
+#include "finder/browse/referenceposefile.h"
 #include "finder/geometry/facing.h"
 #include "finder/geometry/placement.h"
 #include "finder/scan/posescanner.h"

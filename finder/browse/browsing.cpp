@@ -4,7 +4,7 @@
 #include "finder/browse/applypose.h"
 #include "finder/browse/poselabel.h"
 #include "finder/browse/poselocks.h"
-#include "finder/browse/referencepose.h"
+#include "finder/browse/referenceposefile.h"
 #include "finder/geometry/categories.h"
 #include "finder/geometry/placement.h"
 #include "finder/store/browsestate.h"

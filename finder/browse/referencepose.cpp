@@ -2,7 +2,7 @@
 
 #include "figure/figuredetect.h"
 #include "finder/browse/browsing.h"
-#include "finder/browse/posepresetfile.h"
+#include "finder/browse/referenceposefile.h"
 #include "finder/store/browsestate.h"
 #include "finder/store/finderstate.h"
 #include "finder/store/finderstep.h"
@@ -14,41 +14,10 @@
 #include <dzskeleton.h>
 #include <dzundostack.h>
 
-#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 
 namespace tarnwick {
-
-namespace {
-
-// The reference pose is written with kind 0 whatever the figure: it is applied only to the figure
-// it was taken from, never browsed.
-constexpr int kReferencePoseKind = 0;
-
-bool writeReferencePose()
-{
-    const QString path = referencePosePath();
-    if (path.isEmpty() || !QDir().mkpath(finderPaths().dataFolder))
-        return false;
-    return savePosePresetFile(path, kReferencePoseKind);
-}
-
-} // namespace
-
-QString referencePosePath()
-{
-    const QString &folder = finderPaths().dataFolder;
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("reference.duf");
-}
-
-bool ensureReferencePose()
-{
-    const QString path = referencePosePath();
-    if (path.isEmpty())
-        return false;
-    return QFile::exists(path) || writeReferencePose();
-}
 
 bool memorizeReferencePose()
 {

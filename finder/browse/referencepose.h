@@ -1,20 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "finder/browse/referenceposefile.h"
 
-// The reference pose: one pose the user memorizes from the figure, kept as a gzip-compressed
-// pose preset (kind 0 for every figure) in the plug-in data folder. Category 8 compares with it,
-// the locks keep parts of it, and it stands in for a browsed preset that cannot be applied.
+// The reference pose's commands: memorizing it, showing it on the figure, showing it in place of
+// the browsed pose. Category 8 compares with it, the locks keep parts of it, and it stands in for
+// a browsed preset that cannot be applied; its file is finder/browse/referenceposefile.h.
 
 namespace tarnwick {
-
-// The reference pose file: the plug-in data folder + "reference.duf" (no instance tag); empty
-// while the data folder is not known.
-QString referencePosePath();
-
-// When no reference pose file exists, writes the current pose of the selected figure as the
-// reference pose, without asking or telling. True when a file exists afterwards.
-bool ensureReferencePose();
 
 // "REFERENCE POSE", left click: asks before replacing an existing file, then writes the
 // selected figure's pose. True when the pose was memorized (the caller reports it); false when

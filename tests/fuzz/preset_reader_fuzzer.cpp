@@ -7,6 +7,7 @@
 #include "presets/presetloader.h"
 #include "presets/presetsegments.h"
 #include "presets/presetstate.h"
+#include "presets/presetvalues.h"
 
 #include <dzfigurefactory.h>
 #include <dzgzio.h>

@@ -30,8 +30,16 @@ public:
         m_silent = false;
     }
     void stayQuiet() { m_silent = true; }
-    // Answers with a status line and then header lines without end, as fast as it can.
+    // Answers with a status line and then header lines without end, as fast as it can: the head
+    // soon outgrows the client's cap on it.
     void sendEndlessHead() { m_endless = true; }
+    // Answers with a status line and then one short header line every intervalMs, without end:
+    // the head stays far below any cap on it, so only the client's deadline ends the exchange.
+    void trickleEndlessHead(int intervalMs) { m_trickleMs = intervalMs; }
+    // Puts this many bytes of header lines before the end of the head of every answer.
+    void padHead(int bytes) { m_headPadding = bytes; }
+    // How many bytes the server has written in all, requests of every connection counted.
+    qint64 bytesSent() const { return m_sent; }
     // Sends the body in chunks (Transfer-Encoding: chunked) instead of with a Content-Length.
     void sendChunked() { m_chunked = true; }
     // How many connections are still open on the server's side.
@@ -68,19 +76,25 @@ private:
         pending.clear();
         if (m_silent)
             return;
-        if (m_endless) {
+        connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64 n) { m_sent += n; });
+        if (m_endless || m_trickleMs > 0) {
             socket->write("HTTP/1.1 200 OK\r\n");
             auto *more = new QTimer(socket);
-            connect(more, &QTimer::timeout, socket, [socket] {
-                if (socket->bytesToWrite() < 65536)
+            const bool trickle = m_trickleMs > 0;
+            connect(more, &QTimer::timeout, socket, [socket, trickle] {
+                if (trickle)
+                    socket->write("X-Trickle: a\r\n");
+                else if (socket->bytesToWrite() < 65536)
                     socket->write(QByteArray("X-Filler: ").append(1000, 'a').append("\r\n").repeated(16));
             });
-            more->start(0);
+            more->start(trickle ? m_trickleMs : 0);
             return;
         }
+        const QByteArray padding =
+            m_headPadding > 0 ? QByteArray("X-Padding: ").append(m_headPadding, 'a').append("\r\n") : QByteArray();
         if (m_chunked) {
             socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Answer\r\nTransfer-Encoding: chunked\r\n"
-                          + "Connection: close\r\n\r\n");
+                          + padding + "Connection: close\r\n\r\n");
             for (int at = 0; at < m_body.size(); at += 1000) {
                 const QByteArray chunk = m_body.mid(at, 1000);
                 socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
@@ -90,7 +104,8 @@ private:
             return;
         }
         socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Answer\r\nContent-Type: image/png\r\n"
-                      + "Content-Length: " + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n");
+                      + "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n" + padding
+                      + "Connection: close\r\n\r\n");
         socket->write(m_body);
         socket->disconnectFromHost();
     }
@@ -102,5 +117,8 @@ private:
     QByteArray m_body;
     bool m_silent = false;
     bool m_endless = false;
+    int m_trickleMs = 0;
+    int m_headPadding = 0;
     bool m_chunked = false;
+    qint64 m_sent = 0;
 };

@@ -1,6 +1,7 @@
 // The two maintenance commands as the pane runs them: the update check in the constructor (asking
 // only a local server) with the banner it brings, and the products-update button.
 
+#include "maintenance/httpget.h"
 #include "maintenance/patchtargets.h"
 #include "maintenance/payloads.h"
 #include "maintenance/updatecheck.h"
@@ -8,6 +9,7 @@
 #include "pane/dispatch.h"
 #include "pane/infobanner.h"
 #include "pane/layout.h"
+#include "pane/regions.h"
 #include "pane/widgetfixture.h"
 
 #include "localhttpserver.h"
@@ -122,15 +124,18 @@ TEST_F(PaneUpdateTest, WithdrawnBannerIsNoLongerShown)
     EXPECT_FALSE(paneState().bannerLoaded);
 }
 
-// A server sending headers without end holds neither the pane's construction nor a reader after
-// it: the earlier banner stays and the connection is gone once the pane is made.
+// A server trickling headers without end, far too slowly to reach the cap on the head, holds the
+// pane's construction no longer than the check's deadline and leaves no reader after it: the
+// earlier banner stays and the connection is gone once the pane is made.
 TEST_F(PaneUpdateTest, EndlessHeadersNeitherHoldTheConstructionNorReadOn)
 {
     const QByteArray banner = genuineBannerPng();
     writeFile(infoBannerFile(), banner);
-    m_server.sendEndlessHead();
+    m_server.trickleEndlessHead(100);
     askServer();
     makePane();
+    EXPECT_EQ(m_server.requests().size(), 1);
+    EXPECT_LT(m_server.bytesSent(), kMaxAnswerHeadBytes) << "the deadline, not the cap, ended the check";
     EXPECT_EQ(bytes(infoBannerFile()), banner);
     for (int i = 0; i < 100 && m_server.openConnections() > 0; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -167,7 +172,7 @@ protected:
     {
         DzDialogAnswers::queue(QStringLiteral("Yes"));
         DzDialogAnswers::queue(QStringLiteral("OK"));
-        pressPane(QRectF(regionRect(12, 512, 1024)).center(), 1, 512, 1024);
+        pressPane(QRectF(regionRect(Region::ProductsUpdates, 512, 1024)).center(), 1, 512, 1024);
     }
     QTemporaryDir m_content;
 };

@@ -162,8 +162,9 @@ TEST_F(PatchTest, PatchedFileKeepsItsModeAndOwnerAndLeftoversGo)
     const QString path = install(rowTarget(0, 0));
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0754), 0);
     const bool asRoot = ::geteuid() == 0;
-    if (asRoot)
+    if (asRoot) {
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
     const QString leftover = path + QStringLiteral(".tarnwick-Ab12Cd");
     QFile killed(leftover);
     ASSERT_TRUE(killed.open(QIODevice::WriteOnly));

@@ -1,6 +1,7 @@
 // The update picture's download against a local server: what is stored, what is refused, and
 // that an older picture survives every failure.
 
+#include "maintenance/httpget.h"
 #include "maintenance/updatecheck.h"
 
 #include "localhttpserver.h"
@@ -137,18 +138,48 @@ TEST_F(UpdateCheckTest, ChunkedPictureIsStored)
     EXPECT_EQ(readAll(pictureFile()), banner);
 }
 
-// Headers without end: the exchange as a whole ends at the deadline, the older picture stays, and
-// the connection is closed when the check returns, so nothing reads on.
-TEST_F(UpdateCheckTest, EndlessHeadEndsTheCheckAndNothingReadsOn)
+// Headers without end that arrive slowly stay far below the cap on the head, so the deadline
+// alone ends the exchange: the older picture stays, and the connection is closed when the check
+// returns, so nothing reads on.
+TEST_F(UpdateCheckTest, SlowEndlessHeadEndsAtTheDeadlineAndNothingReadsOn)
 {
-    m_server.sendEndlessHead();
+    m_server.trickleEndlessHead(20);
     putOlderPicture();
-    EXPECT_FALSE(fetchUpdatePicture(address(), pictureFile(), 200));
+    EXPECT_FALSE(fetchUpdatePicture(address(), pictureFile(), 300));
     EXPECT_EQ(readAll(pictureFile()), m_older);
+    EXPECT_LT(m_server.bytesSent(), kMaxAnswerHeadBytes) << "the head never reached the cap";
     // The server sees the connection gone as soon as it looks.
     for (int i = 0; i < 100 && m_server.openConnections() > 0; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(m_server.openConnections(), 0);
+}
+
+// Headers without end sent as fast as the server can: the cap on the head ends the exchange long
+// before the full deadline, when the server has sent a small part of what it would send by then.
+TEST_F(UpdateCheckTest, FastEndlessHeadEndsAtTheCapAndNothingReadsOn)
+{
+    m_server.sendEndlessHead();
+    putOlderPicture();
+    EXPECT_FALSE(fetchUpdatePicture(address(), pictureFile()));
+    EXPECT_EQ(readAll(pictureFile()), m_older);
+    EXPECT_LT(m_server.bytesSent(), 256 * qint64(kMaxAnswerHeadBytes)) << "the check read on past the cap";
+    for (int i = 0; i < 100 && m_server.openConnections() > 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(m_server.openConnections(), 0);
+}
+
+// A whole answer with a genuine picture but a head beyond the cap is refused all the same.
+TEST_F(UpdateCheckTest, HeadBeyondTheCapIsRefused)
+{
+    m_server.answer(200, png(512, 202));
+    m_server.padHead(kMaxAnswerHeadBytes);
+    putOlderPicture();
+    EXPECT_FALSE(fetchUpdatePicture(address(), pictureFile()));
+    EXPECT_EQ(readAll(pictureFile()), m_older);
+    // Just below the cap the same answer is stored.
+    m_server.padHead(kMaxAnswerHeadBytes - 1024);
+    EXPECT_TRUE(fetchUpdatePicture(address(), pictureFile()));
+    EXPECT_EQ(readAll(pictureFile()), png(512, 202));
 }
 
 TEST_F(UpdateCheckTest, SilentServerTimesOutAndStoresNothing)

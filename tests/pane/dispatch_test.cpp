@@ -6,6 +6,7 @@
 #include "pane/infobanner.h"
 #include "pane/layout.h"
 #include "pane/panepainter.h"
+#include "pane/regions.h"
 #include "pane/settingsfile.h"
 
 #include "widgetfixture.h"
@@ -59,18 +60,20 @@ protected:
 
 TEST_F(DispatchTest, PoseFinderOpensThePickerAndBackReturns)
 {
-    press(1);
+    press(Region::PoseFinder);
     EXPECT_TRUE(paneState().pickerShown);
     EXPECT_EQ(currentPage(), PanePage::Picker);
-    press(202);
+    press(Region::Back);
     EXPECT_FALSE(paneState().pickerShown);
     EXPECT_EQ(currentPage(), PanePage::Main);
 }
 
 TEST_F(DispatchTest, SelectionChecksShowTheErrorBoxAndClearTheText)
 {
-    const struct { int region, button; } needsSelection[] = {{2, kLeft}, {3, kRight}, {4, kLeft}, {5, kMiddle},
-                                                           {6, kLeft}, {7, kRight}, {8, kLeft}};
+    const struct { int region, button; } needsSelection[] = {
+        {Region::ResetFigurePose, kLeft}, {Region::OptimizeEditing, kRight}, {Region::SwapPose, kLeft},
+        {Region::SymmetrizePose, kMiddle}, {Region::PoseLimits, kLeft},      {Region::BoneTranslations, kRight},
+        {Region::BakeCurrentPose, kLeft}};
     for (const auto &c : needsSelection) {
         DzDialogAnswers::clearLog();
         paneState().toolTipText = QStringLiteral("stale");
@@ -83,7 +86,7 @@ TEST_F(DispatchTest, SelectionChecksShowTheErrorBoxAndClearTheText)
 TEST_F(DispatchTest, BoneOfTheFigureIsNotTheFigureItself)
 {
     addFigure("lForearmBend");
-    for (int region : {6, 7, 8}) {
+    for (int region : {Region::PoseLimits, Region::BoneTranslations, Region::BakeCurrentPose}) {
         DzDialogAnswers::clearLog();
         press(region);
         EXPECT_EQ(lastDialog(), QStringLiteral("critical|Error|Invalid selection")) << region;
@@ -92,21 +95,23 @@ TEST_F(DispatchTest, BoneOfTheFigureIsNotTheFigureItself)
 
 TEST_F(DispatchTest, ButtonsThatDoNothing)
 {
-    const struct { int region, button; } idle[] = {{4, kRight}, {5, kRight}, {8, kMiddle}, {9, kLeft}, {11, kRight}};
+    const struct { int region, button; } idle[] = {{Region::SwapPose, kRight},        {Region::SymmetrizePose, kRight},
+                                                   {Region::BakeCurrentPose, kMiddle}, {Region::BlankMain9, kLeft},
+                                                   {Region::BlankMain11, kRight}};
     for (const auto &c : idle) {
         DzDialogAnswers::clearLog();
         press(c.region, c.button);
         EXPECT_TRUE(DzDialogAnswers::log().isEmpty()) << c.region;
         EXPECT_FALSE(paneState().messageShown) << c.region;
     }
-    pressPane(centre(2), 0, 512, 1024);  // not one of the three buttons
+    pressPane(centre(Region::ResetFigurePose), 0, 512, 1024);  // not one of the three buttons
     EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
 }
 
 TEST_F(DispatchTest, SymmetrizeWithTheFigureItselfSelectedDoesNothing)
 {
     addFigure();
-    press(5);
+    press(Region::SymmetrizePose);
     EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
     EXPECT_FALSE(paneState().messageShown);
 }
@@ -114,7 +119,7 @@ TEST_F(DispatchTest, SymmetrizeWithTheFigureItselfSelectedDoesNothing)
 TEST_F(DispatchTest, SwapWithAChildPropStillReportsSuccess)
 {
     addChildProp();
-    press(4, kMiddle);
+    press(Region::SwapPose, kMiddle);
     EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
     EXPECT_EQ(paneState().toolTipText, QStringLiteral("\r\n\r\nSwapping succeeded\r\n\r\n"));
     EXPECT_TRUE(paneState().messageShown);
@@ -130,11 +135,11 @@ TEST_F(DispatchTest, OptimizeEditingMovesTheHipTranslationToTheFigureNode)
     hip->setLocalPos(0, DzVec3(0, 5, 0));
     figure->setWSPos(0, DzVec3(10, 0, 0));
     const DzVec3 hipWorld = hip->getWSPos(0);
-    press(3, kMiddle);
+    press(Region::OptimizeEditing, kMiddle);
     EXPECT_FALSE(paneState().messageShown);
     EXPECT_EQ(hip->getLocalPos(0), DzVec3(0, 5, 0));
 
-    press(3, kLeft);
+    press(Region::OptimizeEditing, kLeft);
     EXPECT_EQ(paneState().toolTipText, QStringLiteral("\r\n\r\nOptimization succeeded\r\n\r\n"));
     EXPECT_TRUE(hip->getLocalPos(0).isClose(DzVec3(), 1e-6));
     EXPECT_TRUE(figure->getWSPos(0).isClose(DzVec3(10, 5, 0), 1e-4));
@@ -155,25 +160,25 @@ struct HoldCase {
     bool hold;
 };
 const HoldCase kHolds[] = {
-    {"reset", 2, kLeft, Pick::Bone, true},
-    {"optimize_figure", 3, kMiddle, Pick::Figure, true},
-    {"optimize_prop_without_dialog", 3, kLeft, Pick::RootProp, true},
-    {"optimize_child_prop", 3, kRight, Pick::ChildProp, true},
-    {"swap_bone", 4, kLeft, Pick::Bone, true},
-    {"swap_right_click", 4, kRight, Pick::Figure, false},
-    {"symmetrize_bone", 5, kMiddle, Pick::Bone, true},
-    {"symmetrize_figure_itself", 5, kLeft, Pick::Figure, false},
-    {"limits_left", 6, kLeft, Pick::Figure, true},
-    {"limits_middle", 6, kMiddle, Pick::Figure, true},
-    {"limits_on_a_bone", 6, kRight, Pick::Bone, false},
-    {"translations", 7, kRight, Pick::Figure, true},
-    {"bake", 8, kRight, Pick::Figure, true},
-    {"bake_middle_click", 8, kMiddle, Pick::Figure, false},
-    {"reset_without_selection", 2, kLeft, Pick::Nothing, false},
-    {"reference_pose", 0, kLeft, Pick::Figure, false},
-    {"reference_pose_shown", 0, kRight, Pick::Figure, true},
-    {"picker", 1, kLeft, Pick::Figure, false},
-    {"blank", 10, kLeft, Pick::Figure, false},
+    {"reset", Region::ResetFigurePose, kLeft, Pick::Bone, true},
+    {"optimize_figure", Region::OptimizeEditing, kMiddle, Pick::Figure, true},
+    {"optimize_prop_without_dialog", Region::OptimizeEditing, kLeft, Pick::RootProp, true},
+    {"optimize_child_prop", Region::OptimizeEditing, kRight, Pick::ChildProp, true},
+    {"swap_bone", Region::SwapPose, kLeft, Pick::Bone, true},
+    {"swap_right_click", Region::SwapPose, kRight, Pick::Figure, false},
+    {"symmetrize_bone", Region::SymmetrizePose, kMiddle, Pick::Bone, true},
+    {"symmetrize_figure_itself", Region::SymmetrizePose, kLeft, Pick::Figure, false},
+    {"limits_left", Region::PoseLimits, kLeft, Pick::Figure, true},
+    {"limits_middle", Region::PoseLimits, kMiddle, Pick::Figure, true},
+    {"limits_on_a_bone", Region::PoseLimits, kRight, Pick::Bone, false},
+    {"translations", Region::BoneTranslations, kRight, Pick::Figure, true},
+    {"bake", Region::BakeCurrentPose, kRight, Pick::Figure, true},
+    {"bake_middle_click", Region::BakeCurrentPose, kMiddle, Pick::Figure, false},
+    {"reset_without_selection", Region::ResetFigurePose, kLeft, Pick::Nothing, false},
+    {"reference_pose", Region::ReferencePose, kLeft, Pick::Figure, false},
+    {"reference_pose_shown", Region::ReferencePose, kRight, Pick::Figure, true},
+    {"picker", Region::PoseFinder, kLeft, Pick::Figure, false},
+    {"blank", Region::BlankMain10, kLeft, Pick::Figure, false},
 };
 
 class DispatchHoldTest : public DispatchTest, public ::testing::WithParamInterface<HoldCase> {};
@@ -207,15 +212,15 @@ INSTANTIATE_TEST_SUITE_P(MainPage, DispatchHoldTest, ::testing::ValuesIn(kHolds)
 
 TEST_F(DispatchTest, ReferencePoseAndScannerNeedAFigure)
 {
-    press(0, kMiddle);
+    press(Region::ReferencePose, kMiddle);
     EXPECT_EQ(lastDialog(), QStringLiteral("warning|Error|Please select a Genesis 8 figure first."));
-    press(14);
+    press(Region::ReinitializePoseFinder);
     EXPECT_EQ(lastDialog(), QStringLiteral("warning|Error|The scanner needs a Genesis 8 figure as a reference.\n"
                                            "Please load and select a Genesis 8 figure and retry."));
     addFigure();
     DzDialogAnswers::clearLog();
     DzDialogAnswers::queue(QStringLiteral("No"));
-    press(14);
+    press(Region::ReinitializePoseFinder);
     EXPECT_EQ(lastDialog(), QStringLiteral("question|Tarnwick|This procedure is only necessary once, before using the\n"
                                            "'Pose Finder' tool for the first time, or after you have installed\n"
                                            "new pose products and you want them to be included when\n"
@@ -226,7 +231,7 @@ TEST_F(DispatchTest, ReferencePoseAndScannerNeedAFigure)
 TEST_F(DispatchTest, ProductsUpdateAsksFirst)
 {
     DzDialogAnswers::queue(QStringLiteral("No"));
-    press(12);
+    press(Region::ProductsUpdates);
     EXPECT_EQ(lastDialog(), QStringLiteral("question|Tarnwick|Products by Brindlecomb will now be patched to the latest "
                                            "version.\nThis will overwrite the original files with new files.\nIf you "
                                            "need to revert back to the original version of a product after\nit is "
@@ -236,7 +241,7 @@ TEST_F(DispatchTest, ProductsUpdateAsksFirst)
 
 TEST_F(DispatchTest, SaveAndSettingsEndWithAnEmptyText)
 {
-    for (int region : {13, 15}) {
+    for (int region : {Region::SaveCurrentPose, Region::PluginSettings}) {
         paneState().toolTipText = QStringLiteral("stale");
         press(region);
         EXPECT_EQ(paneState().toolTipText, QString()) << region;
@@ -249,25 +254,25 @@ TEST_F(DispatchTest, SaveAndSettingsEndWithAnEmptyText)
 TEST_F(DispatchTest, ReferencePoseButtonMemorizesAndShows)
 {
     addFigure();
-    press(0, kLeft);
+    press(Region::ReferencePose, kLeft);
     EXPECT_EQ(paneState().toolTipText, QStringLiteral("\r\n\r\nReference Pose memorized\r\n\r\n"));
     EXPECT_TRUE(QFile::exists(dataFolder() + QStringLiteral("reference.duf")));
-    press(0, kRight);
+    press(Region::ReferencePose, kRight);
     EXPECT_EQ(paneState().toolTipText, QStringLiteral("\r\nReference Pose shown\r\nUse 'undo' revert\r\nto current pose\r\n"));
     DzDialogAnswers::queue(QStringLiteral("No"));
     paneState().toolTipText.clear();
-    press(0, kLeft);
+    press(Region::ReferencePose, kLeft);
     EXPECT_EQ(lastDialog().section(QLatin1Char('|'), 0, 1), QStringLiteral("question|Tarnwick"));
     EXPECT_NE(paneState().toolTipText, QStringLiteral("\r\n\r\nReference Pose memorized\r\n\r\n"));
 }
 
 TEST_F(DispatchTest, OtherPressesEndWithTheHoverUpdate)
 {
-    press(10);
+    press(Region::BlankMain10);
     EXPECT_EQ(paneState().toolTipText, QString());
-    press(1);  // now on the picker, the pointer over the back button's spot or nothing
-    hoverUpdate(centre(105), 512, 1024);
-    EXPECT_EQ(paneState().toolTipText, helpText(105));
+    press(Region::PoseFinder);  // now on the picker, the pointer over the back button's spot or nothing
+    hoverUpdate(centre(Region::CategoryLeftSide), 512, 1024);
+    EXPECT_EQ(paneState().toolTipText, helpText(Region::CategoryLeftSide));
 }
 
 TEST_F(DispatchTest, StripOpensTheProductPageAndTheHeaderOnlyWithABanner)
@@ -287,7 +292,7 @@ TEST_F(DispatchTest, StripOpensTheProductPageAndTheHeaderOnlyWithABanner)
 TEST_F(DispatchTest, EveryPressClearsTheReferencePoseShownFlag)
 {
     browseState().referencePoseShown = true;
-    press(9);
+    press(Region::BlankMain9);
     EXPECT_FALSE(browseState().referencePoseShown);
 }
 
@@ -296,7 +301,7 @@ TEST_F(DispatchTest, BackFromTheBrowsePageSavesTheSettings)
     paneState().pickerShown = true;
     browseAt(2, -1, 0, -1);
     tarnwickSettings().includeFemale = false;
-    press(202);
+    press(Region::Back);
     EXPECT_EQ(browseState().currentCategory, -1);
     EXPECT_EQ(currentPage(), PanePage::Picker);
     ASSERT_TRUE(QFile::exists(tagged("settings")));
@@ -308,8 +313,8 @@ TEST_F(DispatchTest, BackFromTheBrowsePageSavesTheSettings)
 TEST_F(DispatchTest, ProductButtonWithoutACurrentPoseDoesNothing)
 {
     browseAt(0, -1, 0, -1);
-    press(220);
-    press(212);  // mirrored pose without a figure
+    press(Region::ProductFolder);
+    press(Region::MirroredPose);  // mirrored pose without a figure
     EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
     EXPECT_EQ(browseState().currentCategory, 0);
 }
@@ -318,7 +323,7 @@ TEST_F(DispatchTest, CategoryWithAnEmptyIndexOffersTheScan)
 {
     paneState().pickerShown = true;
     DzDialogAnswers::queue(QStringLiteral("No"));
-    press(101);
+    press(Region::CategorySitting);
     EXPECT_EQ(lastDialog(), QStringLiteral("question|Tarnwick - Pose Finder Tool|Because this is the first time you "
                                            "are using this tool,\ninizialization is needed. It may take some time, "
                                            "but\nit can be stopped and done later. Proceed?"));
@@ -329,11 +334,11 @@ TEST_F(DispatchTest, CategoryOpensTheBrowsePageForAFigure)
 {
     paneState().pickerShown = true;
     addPose(QStringLiteral("/lib/Sit.duf"));
-    press(103);
+    press(Region::CategoryBellyUp);
     EXPECT_EQ(lastDialog(), QStringLiteral("warning|Error|Please select a Genesis 8 figure first."));
     EXPECT_EQ(currentPage(), PanePage::Picker);
     addFigure();
-    press(103);
+    press(Region::CategoryBellyUp);
     EXPECT_EQ(browseState().currentCategory, 3);
     // The one pose stands upright, so lying belly up matches nothing: no current pose.
     EXPECT_EQ(tarnwickSettings().browsePosition, -1);

@@ -2,6 +2,7 @@
 
 #include "pane/helptexts.h"
 #include "pane/layout.h"
+#include "pane/regions.h"
 
 #include "panefixture.h"
 
@@ -14,11 +15,11 @@ class HelpTextTest : public PaneStateTest {};
 TEST_F(HelpTextTest, BackButtonAndStripFollowThePage)
 {
     paneState().pickerShown = true;
-    EXPECT_EQ(helpText(202), QStringLiteral("\r\n\r\nBack To Main Page\r\n\r\n"));
+    EXPECT_EQ(helpText(Region::Back), QStringLiteral("\r\n\r\nBack To Main Page\r\n\r\n"));
     EXPECT_EQ(helpText(Region::InfoStrip), QStringLiteral("\r\nClick here to visit the plugin\r\nwebpage with "
                                                          "more information,\r\nlatest updates and more!\r\n"));
     browseState().currentCategory = 4;
-    EXPECT_EQ(helpText(202), QStringLiteral("\r\nBack To Pose Finder Picker\r\n"));
+    EXPECT_EQ(helpText(Region::Back), QStringLiteral("\r\nBack To Pose Finder Picker\r\n"));
     EXPECT_EQ(helpText(Region::InfoStrip), QStringLiteral("Click here to visit the plugin\r\nwebpage with more "
                                                          "information,\r\nlatest updates and more!"));
 }
@@ -34,7 +35,7 @@ TEST_F(HelpTextTest, RankButtonByCurrentRank)
     };
     for (const auto &c : cases) {
         tarnwickSettings().currentPoseRank = c.rank;
-        EXPECT_EQ(helpText(213), QString::fromUtf8(c.text)) << c.rank;
+        EXPECT_EQ(helpText(Region::CurrentPoseRank), QString::fromUtf8(c.text)) << c.rank;
     }
 }
 
@@ -42,22 +43,24 @@ TEST_F(HelpTextTest, ProductFolderButtonNeedsACurrentPose)
 {
     addPose(QStringLiteral("/c/data/KWEN/poses/003/027F1a.duf"), kFemalePoseKind);
     browseAt(0, -1);
-    EXPECT_EQ(helpText(220), QString());
+    EXPECT_EQ(helpText(Region::ProductFolder), QString());
     tarnwickSettings().browsePosition = 0;
-    EXPECT_EQ(helpText(220), QStringLiteral("Browse to the product's folder\r\n\r\nThis is a pose PAIR product (F+F)"));
+    EXPECT_EQ(helpText(Region::ProductFolder),
+              QStringLiteral("Browse to the product's folder\r\n\r\nThis is a pose PAIR product (F+F)"));
     tarnwickSettings().currentPoseRank = 3;
-    EXPECT_EQ(helpText(220), QStringLiteral("\r\nDelete current custom pose\r\n"));
+    EXPECT_EQ(helpText(Region::ProductFolder), QStringLiteral("\r\nDelete current custom pose\r\n"));
     // A stored position past the index is no current pose.
     tarnwickSettings().browsePosition = 1;
-    EXPECT_EQ(helpText(220), QString());
+    EXPECT_EQ(helpText(Region::ProductFolder), QString());
 }
 
 TEST_F(HelpTextTest, LocksHotSpotsAndBlanks)
 {
-    EXPECT_EQ(helpText(216), QStringLiteral("Preserve (lock) REFERENCE\r\nPOSE's feet\r\nwhile browsing for poses"));
+    EXPECT_EQ(helpText(Region::LockFeet),
+              QStringLiteral("Preserve (lock) REFERENCE\r\nPOSE's feet\r\nwhile browsing for poses"));
     EXPECT_EQ(helpText(Region::HotSpotTorso + 8), QStringLiteral("Only show a pose if it has a\r\nright forearm pose "
                                                          "similar to the re-\r\nference pose's RIGHT FOREARM"));
-    EXPECT_EQ(helpText(1).left(13), QStringLiteral("Pose Finder\r\n"));
+    EXPECT_EQ(helpText(Region::PoseFinder).left(13), QStringLiteral("Pose Finder\r\n"));
     for (int blank : {9, 10, 11, 203, 209, 221, 222, 400, 16, -1})
         EXPECT_EQ(helpText(blank), QString()) << blank;
 }

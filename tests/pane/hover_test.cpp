@@ -3,6 +3,7 @@
 #include "pane/helptexts.h"
 #include "pane/hover.h"
 #include "pane/layout.h"
+#include "pane/regions.h"
 
 #include "widgetfixture.h"
 
@@ -21,9 +22,9 @@ protected:
 TEST_F(HoverTest, HelpOfTheRegionUnderThePointer)
 {
     makePane();
-    const QPointF reset = centre(2);
+    const QPointF reset = centre(Region::ResetFigurePose);
     EXPECT_TRUE(hoverUpdate(reset, 512, 1024));
-    EXPECT_EQ(paneState().toolTipText, helpText(2));
+    EXPECT_EQ(paneState().toolTipText, helpText(Region::ResetFigurePose));
     EXPECT_EQ(paneState().pointer, reset);
     EXPECT_FALSE(hoverUpdate(reset + QPointF(1, 1), 512, 1024));
     EXPECT_EQ(paneState().pointer, reset);  // no change: the remembered position stays
@@ -34,8 +35,8 @@ TEST_F(HoverTest, HelpOfTheRegionUnderThePointer)
 TEST_F(HoverTest, BlankToBlankChangesNothing)
 {
     makePane();
-    EXPECT_FALSE(hoverUpdate(centre(9), 512, 1024));
-    EXPECT_FALSE(hoverUpdate(centre(10), 512, 1024));
+    EXPECT_FALSE(hoverUpdate(centre(Region::BlankMain9), 512, 1024));
+    EXPECT_FALSE(hoverUpdate(centre(Region::BlankMain10), 512, 1024));
     EXPECT_EQ(paneState().pointer, QPointF(-1, -1));
 }
 
@@ -55,13 +56,13 @@ TEST_F(HoverTest, LastMatchWinsWhereGrownRectanglesMeet)
     browseState().currentCategory = 0;
     paneState().pointer = QPointF(160, 675);  // over the feet lock, which grows up to row 664
     hoverUpdate(QPointF(160, 664), 512, 1024);
-    EXPECT_EQ(paneState().toolTipText, helpText(216));
+    EXPECT_EQ(paneState().toolTipText, helpText(Region::LockFeet));
 }
 
 TEST_F(HoverTest, ResultMessageIsProtectedUntilItsTimerFires)
 {
     DzTarnwickPane &pane = makePane();
-    const QPointF optimize = centre(3);
+    const QPointF optimize = centre(Region::OptimizeEditing);
     showMessage(QStringLiteral("\r\n\r\nReset succeeded\r\n\r\n"));
     EXPECT_TRUE(pane.toolTipTimer()->isActive());
     EXPECT_EQ(pane.toolTipTimer()->interval(), kMessageMs);
@@ -71,7 +72,7 @@ TEST_F(HoverTest, ResultMessageIsProtectedUntilItsTimerFires)
     pane.toolTipsTextTimerUpdate();
     EXPECT_EQ(paneState().toolTipText, QStringLiteral("\r\n\r\nReset succeeded\r\n\r\n"));  // until the next move
     hoverUpdate(optimize, 512, 1024);
-    EXPECT_EQ(paneState().toolTipText, helpText(3));
+    EXPECT_EQ(paneState().toolTipText, helpText(Region::OptimizeEditing));
 }
 
 TEST_F(HoverTest, SecondMessageDoesNotRestartTheTimer)

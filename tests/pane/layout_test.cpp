@@ -1,6 +1,7 @@
 // Region rectangles, the hover enlargement and the order in which regions are hit.
 
 #include "pane/layout.h"
+#include "pane/regions.h"
 
 #include "panefixture.h"
 
@@ -19,19 +20,19 @@ struct RectCase {
 
 // Hand-computed: left trunc(x / 512 x W), top trunc(y / 1024 x H), sizes likewise.
 const RectCase kRects[] = {
-    {"main_identity", -1, false, 5, 512, 1024, QRect(150, 372, 94, 94)},
-    {"main_small", -1, false, 5, 400, 800, QRect(117, 290, 73, 73)},
-    {"main_large", -1, false, 15, 1000, 2000, QRect(761, 1125, 183, 183)},
-    {"main_wide_stretches", -1, false, 5, 1024, 512, QRect(300, 186, 188, 47)},
-    {"main_odd_size", -1, false, 0, 333, 777, QRect(19, 204, 61, 71)},
-    {"picker_last_cell", -1, true, 108, 512, 1024, QRect(356, 544, 112, 112)},
-    {"picker_back", -1, true, 202, 400, 1000, QRect(164, 935, 93, 58)},
-    {"browse_next_tall", 0, false, 201, 400, 800, QRect(289, 273, 93, 187)},
-    {"browse_feet_strip", 0, false, 216, 400, 800, QRect(95, 519, 62, 15)},
-    {"browse_rank_filter", 0, false, 227, 1000, 2000, QRect(628, 687, 78, 78)},
-    {"strip_main", -1, false, 401, 512, 1024, QRect(25, 730, 462, 180)},
-    {"strip_browse", 3, false, 401, 1000, 2000, QRect(48, 1582, 902, 195)},
-    {"header", 3, false, 400, 400, 800, QRect(0, 0, 400, 157)},
+    {"main_identity", -1, false, Region::SymmetrizePose, 512, 1024, QRect(150, 372, 94, 94)},
+    {"main_small", -1, false, Region::SymmetrizePose, 400, 800, QRect(117, 290, 73, 73)},
+    {"main_large", -1, false, Region::PluginSettings, 1000, 2000, QRect(761, 1125, 183, 183)},
+    {"main_wide_stretches", -1, false, Region::SymmetrizePose, 1024, 512, QRect(300, 186, 188, 47)},
+    {"main_odd_size", -1, false, Region::ReferencePose, 333, 777, QRect(19, 204, 61, 71)},
+    {"picker_last_cell", -1, true, Region::CategorySimilar, 512, 1024, QRect(356, 544, 112, 112)},
+    {"picker_back", -1, true, Region::Back, 400, 1000, QRect(164, 935, 93, 58)},
+    {"browse_next_tall", 0, false, Region::ApplyNextPose, 400, 800, QRect(289, 273, 93, 187)},
+    {"browse_feet_strip", 0, false, Region::LockFeet, 400, 800, QRect(95, 519, 62, 15)},
+    {"browse_rank_filter", 0, false, Region::IncludeCustom, 1000, 2000, QRect(628, 687, 78, 78)},
+    {"strip_main", -1, false, Region::InfoStrip, 512, 1024, QRect(25, 730, 462, 180)},
+    {"strip_browse", 3, false, Region::InfoStrip, 1000, 2000, QRect(48, 1582, 902, 195)},
+    {"header", 3, false, Region::Header, 400, 800, QRect(0, 0, 400, 157)},
     {"hot_spot_hit_size", 8, false, Region::HotSpotTorso + 9, 512, 1024, QRect(246, 474, 24, 24)},
 };
 
@@ -52,8 +53,8 @@ class LayoutTest : public PaneStateTest {};
 
 TEST_F(LayoutTest, RegionsOfOtherPagesAndBlanksHaveNoRectangle)
 {
-    EXPECT_TRUE(regionRect(100, 512, 1024).isNull());  // picker cell on the main page
-    EXPECT_TRUE(regionRect(202, 512, 1024).isNull());
+    EXPECT_TRUE(regionRect(Region::CategoryAllPoses, 512, 1024).isNull());  // picker cell on the main page
+    EXPECT_TRUE(regionRect(Region::Back, 512, 1024).isNull());
     browseState().currentCategory = 0;
     for (int blank : {203, 204, 209, 221, 222, 5, 105})
         EXPECT_TRUE(regionRect(blank, 512, 1024).isNull()) << blank;
@@ -64,14 +65,14 @@ TEST_F(LayoutTest, HoveredButtonGrowsFivePercentAboutItsCentre)
 {
     const QRect plain(150, 372, 94, 94);
     paneState().pointer = QPointF(10, 10);
-    EXPECT_EQ(regionRect(5, 512, 1024), plain);
+    EXPECT_EQ(regionRect(Region::SymmetrizePose, 512, 1024), plain);
     paneState().pointer = QPointF(200, 400);
-    EXPECT_EQ(regionRect(5, 512, 1024), QRect(147, 369, 98, 98));
+    EXPECT_EQ(regionRect(Region::SymmetrizePose, 512, 1024), QRect(147, 369, 98, 98));
     // The pointer on the far edge pixel still counts as inside.
     paneState().pointer = QPointF(243, 465);
-    EXPECT_EQ(regionRect(5, 512, 1024), QRect(147, 369, 98, 98));
+    EXPECT_EQ(regionRect(Region::SymmetrizePose, 512, 1024), QRect(147, 369, 98, 98));
     paneState().pointer = QPointF(244, 465);
-    EXPECT_EQ(regionRect(5, 512, 1024), plain);
+    EXPECT_EQ(regionRect(Region::SymmetrizePose, 512, 1024), plain);
 }
 
 TEST_F(LayoutTest, CustomPoseRankButtonNeverGrows)
@@ -79,9 +80,9 @@ TEST_F(LayoutTest, CustomPoseRankButtonNeverGrows)
     browseState().currentCategory = 0;
     paneState().pointer = QPointF(450, 295);
     tarnwickSettings().currentPoseRank = 1;
-    EXPECT_EQ(regionRect(213, 512, 1024), enlarged(QRect(410, 255, 80, 80)));
+    EXPECT_EQ(regionRect(Region::CurrentPoseRank, 512, 1024), enlarged(QRect(410, 255, 80, 80)));
     tarnwickSettings().currentPoseRank = 3;
-    EXPECT_EQ(regionRect(213, 512, 1024), QRect(410, 255, 80, 80));
+    EXPECT_EQ(regionRect(Region::CurrentPoseRank, 512, 1024), QRect(410, 255, 80, 80));
 }
 
 TEST_F(LayoutTest, PressIsTestedAgainstTheEnlargedRectangle)
@@ -98,7 +99,7 @@ TEST_F(LayoutTest, FirstRegionInPressOrderWins)
     // lock's bottom row; a press there goes to the lower-body lock, tested first.
     browseState().currentCategory = 0;
     paneState().pointer = QPointF(160, 675);
-    EXPECT_TRUE(rectContains(regionRect(216, 512, 1024), QPointF(160, 664)));
+    EXPECT_TRUE(rectContains(regionRect(Region::LockFeet, 512, 1024), QPointF(160, 664)));
     EXPECT_EQ(regionAt(QPointF(160, 664), 512, 1024), 215);
 }
 

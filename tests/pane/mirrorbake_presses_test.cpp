@@ -3,6 +3,7 @@
 
 #include "pane/dispatch.h"
 #include "pane/layout.h"
+#include "pane/regions.h"
 
 #include "widgetfixture.h"
 
@@ -69,11 +70,11 @@ struct PressCase {
 void PrintTo(const PressCase &c, std::ostream *os) { *os << c.name; }
 
 const PressCase kPresses[] = {
-    {"swap_figure", 4, kLeft, nullptr, "\r\n\r\nSwapping succeeded\r\n\r\n"},
-    {"swap_arm_middle", 4, kMiddle, "lShldrBend", "\r\n\r\nSwapping succeeded\r\n\r\n"},
-    {"symmetrize_arm", 5, kLeft, "lShldrBend", "\r\n\r\nSymmetrization succeeded\r\n\r\n"},
-    {"bake_body", 8, kLeft, nullptr, "\r\n\r\nFigure pose baking succeeded\r\n\r\n"},
-    {"bake_face", 8, kRight, nullptr, "\r\n\r\nFigure pose baking succeeded\r\n\r\n"},
+    {"swap_figure", Region::SwapPose, kLeft, nullptr, "\r\n\r\nSwapping succeeded\r\n\r\n"},
+    {"swap_arm_middle", Region::SwapPose, kMiddle, "lShldrBend", "\r\n\r\nSwapping succeeded\r\n\r\n"},
+    {"symmetrize_arm", Region::SymmetrizePose, kLeft, "lShldrBend", "\r\n\r\nSymmetrization succeeded\r\n\r\n"},
+    {"bake_body", Region::BakeCurrentPose, kLeft, nullptr, "\r\n\r\nFigure pose baking succeeded\r\n\r\n"},
+    {"bake_face", Region::BakeCurrentPose, kRight, nullptr, "\r\n\r\nFigure pose baking succeeded\r\n\r\n"},
 };
 
 class MirrorBakePressCaseTest : public MirrorBakePressTest, public ::testing::WithParamInterface<PressCase> {};
@@ -101,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Tools, MirrorBakePressCaseTest, ::testing::ValuesIn(kPr
 TEST_F(MirrorBakePressTest, BakeZeroesTheRegionsControls)
 {
     DzSkeleton *figure = addPosedFigure(nullptr);
-    press(8, kLeft);
+    press(Region::BakeCurrentPose, kLeft);
     EXPECT_EQ(findPoseControl(QStringLiteral("pCTRLHipBend"), figure)->getValue(0), 0.0f);
     EXPECT_EQ(findPoseControl(QStringLiteral("eCTRLMouthSmileSimpleL"), figure)->getValue(0), 0.5f);
-    press(8, kRight);
+    press(Region::BakeCurrentPose, kRight);
     EXPECT_EQ(findPoseControl(QStringLiteral("eCTRLMouthSmileSimpleL"), figure)->getValue(0), 0.0f);
 }
 
@@ -115,7 +116,7 @@ TEST_F(MirrorBakePressTest, SwapReflectsASelectedRootProp)
     dzScene->addNode(prop);
     dzScene->setPrimarySelection(prop);
     prop->setWSPos(0, DzVec3(10, 0, 5));
-    press(4, kLeft);
+    press(Region::SwapPose, kLeft);
     EXPECT_TRUE(prop->getWSPos(0).isClose(DzVec3(-10, 0, 5), 1e-5));
     EXPECT_EQ(paneState().toolTipText, QStringLiteral("\r\n\r\nSwapping succeeded\r\n\r\n"));
     ASSERT_TRUE(dzUndoStack->undo());

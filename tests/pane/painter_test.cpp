@@ -4,6 +4,7 @@
 #include "pane/layout.h"
 #include "pane/panepainter.h"
 #include "pane/pictures.h"
+#include "pane/regions.h"
 
 #include "panefixture.h"
 
@@ -99,7 +100,7 @@ TEST_F(PainterTest, ButtonsAreDrawnOverTheBackground)
 {
     const QImage background = paneState().backgroundA.scaled(400, 800);
     const QImage main = paintedPane(400, 800);
-    const QRect reset = regionRect(2, 400, 800);
+    const QRect reset = regionRect(Region::ResetFigurePose, 400, 800);
     EXPECT_NE(centreOf(main, reset), centreOf(background, reset));
 }
 
@@ -107,7 +108,7 @@ TEST_F(PainterTest, ProductButtonOnlyWithACurrentPose)
 {
     addPose(QStringLiteral("/lib/Sit.duf"));
     browseAt(0, -1, 0, -1);
-    const QRect product = regionRect(220, 512, 1024);
+    const QRect product = regionRect(Region::ProductFolder, 512, 1024);
     const QRgb without = centreOf(paintedPane(512, 1024), product);
     EXPECT_EQ(without, centreOf(paneState().backgroundB, product));
     browseAt(0, 0);

@@ -3,6 +3,7 @@
 
 #include "pane/dispatch.h"
 #include "pane/layout.h"
+#include "pane/regions.h"
 
 #include "widgetfixture.h"
 
@@ -66,35 +67,37 @@ struct PressCase {
 void PrintTo(const PressCase &c, std::ostream *os) { *os << c.name; }
 
 const PressCase kPresses[] = {
-    {"reset_body", 2, kLeft, nullptr, "\r\n\r\nReset succeeded\r\n\r\n",
+    {"reset_body", Region::ResetFigurePose, kLeft, nullptr, "\r\n\r\nReset succeeded\r\n\r\n",
      [](const PosedFigure &p) {
          EXPECT_EQ(p.arm->getValue(0), 0.0f);
          EXPECT_EQ(p.shin->getValue(0), 0.0f);
      }},
-    {"reset_arm_only", 2, kMiddle, "lShldrBend", "\r\n\r\nReset succeeded\r\n\r\n",
+    {"reset_arm_only", Region::ResetFigurePose, kMiddle, "lShldrBend", "\r\n\r\nReset succeeded\r\n\r\n",
      [](const PosedFigure &p) {
          EXPECT_EQ(p.arm->getValue(0), 0.0f);
          EXPECT_EQ(p.shin->getValue(0), 0.4f);
      }},
-    {"limits_body", 6, kLeft, nullptr, "\r\n\r\nBone rotation limits clamped\r\n\r\n",
+    {"limits_body", Region::PoseLimits, kLeft, nullptr, "\r\n\r\nBone rotation limits clamped\r\n\r\n",
      [](const PosedFigure &p) {
          EXPECT_TRUE(p.arm->isClamped());
          EXPECT_NEAR(p.arm->getValue(0), p.arm->getMax(), 1e-3) << "back inside its limit";
          EXPECT_FALSE(p.jaw->isClamped()) << "the face is the right button's";
      }},
-    {"limits_face", 6, kRight, nullptr, "\r\n\r\nExpression limits clamped\r\n\r\n",
+    {"limits_face", Region::PoseLimits, kRight, nullptr, "\r\n\r\nExpression limits clamped\r\n\r\n",
      [](const PosedFigure &p) {
          EXPECT_TRUE(p.jaw->isClamped());
          EXPECT_FALSE(p.arm->isClamped()) << "the body is the left button's";
      }},
-    {"limits_released", 6, kMiddle, nullptr, "\r\n\r\nAll pose limits un-clamped\r\n\r\n",
+    {"limits_released", Region::PoseLimits, kMiddle, nullptr, "\r\n\r\nAll pose limits un-clamped\r\n\r\n",
      [](const PosedFigure &p) {
          EXPECT_FALSE(p.figure->findBone(QStringLiteral("lShin"))->getXRotControl()->isClamped());
          EXPECT_FALSE(p.figure->findBone(QStringLiteral("head"))->getYRotControl()->isClamped());
      }},
-    {"translations_limited", 7, kLeft, nullptr, "\r\n\r\nBone translations reset succeeded\r\n\r\n",
+    {"translations_limited", Region::BoneTranslations, kLeft, nullptr,
+     "\r\n\r\nBone translations reset succeeded\r\n\r\n",
      [](const PosedFigure &p) { EXPECT_EQ(p.shin->getValue(0), 0.15f); }},
-    {"translations_zeroed", 7, kRight, nullptr, "\r\n\r\nBone translations reset succeeded\r\n\r\n",
+    {"translations_zeroed", Region::BoneTranslations, kRight, nullptr,
+     "\r\n\r\nBone translations reset succeeded\r\n\r\n",
      [](const PosedFigure &p) { EXPECT_EQ(p.shin->getValue(0), 0.0f); }},
 };
 
@@ -129,7 +132,7 @@ TEST_F(ResetLimitsPressTest, ResetOfAPropIsAnInvalidSelection)
     ASSERT_NE(prop, nullptr);
     dzScene->addNode(prop);
     dzScene->setPrimarySelection(prop);
-    press(2, kLeft);
+    press(Region::ResetFigurePose, kLeft);
     ASSERT_EQ(DzDialogAnswers::log().size(), 1);
     EXPECT_EQ(DzDialogAnswers::log().last().text, QStringLiteral("Invalid selection"));
     EXPECT_EQ(dzUndoStack->getNumSteps(), 0);

@@ -272,9 +272,26 @@ TEST_F(PropOriginTest, OneUndoStepPutsEverythingBack)
     expectSame(corners(10 * kStep), at10, "undone");
 }
 
+// Without a node nothing in the scene moves or changes, and nothing is recorded for undo.
 TEST_F(PropOriginTest, NullNodeIsIgnored)
 {
+    animate();
+    const std::vector<DzVec3> at0 = corners(0), at10 = corners(10 * kStep);
+    const DzRotationOrder order = m_prop->getRotationOrder();
+    const DzVec3 origin = m_prop->getOrigin();
+    const float nudge = m_prop->getXPosControl()->getNudgeStep();
+    const int keys = m_prop->getYPosControl()->getNumKeys();
+    const int steps = dzUndoStack->getNumSteps();
+
     tarnwick::optimizePropOrigin(nullptr, tarnwick::kOriginWorldCenter, DzRotationOrder::ZYX, 0.5f);
+
+    EXPECT_EQ(m_prop->getRotationOrder(), order);
+    EXPECT_EQ(m_prop->getOrigin(), origin);
+    EXPECT_EQ(m_prop->getXPosControl()->getNudgeStep(), nudge);
+    EXPECT_EQ(m_prop->getYPosControl()->getNumKeys(), keys);
+    EXPECT_EQ(dzUndoStack->getNumSteps(), steps);
+    expectSame(corners(0), at0, "frame 0");
+    expectSame(corners(10 * kStep), at10, "frame 10");
 }
 
 } // namespace

@@ -49,12 +49,14 @@ var pane = App.pane("DzTarnwickPane");
 check(pane != null, "the plug-in's pane exists");
 var size = pane.resize(512, 1024);
 check(size[0] == 512 && size[1] == 1024, "the pane is 512 x 1024, not " + size);
+// The main page's buttons used here, numbered as pane/regions.h numbers its 4 x 4 grid.
+var MainButton = { PoseLimits: 6, ReinitializePoseFinder: 14 };
 function centre(n) { return [30 + 120 * (n % 4) + 47, 270 + 102 * Math.floor(n / 4) + 47]; }
 
-// Pose Limits (region 6) with a bone selected: the critical box, answered by default.
+// Pose Limits with a bone selected: the critical box, answered by default.
 Scene.select(hip);
 Dialogs.clearLog();
-var at = centre(6);
+var at = centre(MainButton.PoseLimits);
 pane.click(at[0], at[1], 1);
 var box = lastBox();
 check(box && box.kind == "critical" && box.title == "Error" && box.text == "Invalid selection",
@@ -69,10 +71,10 @@ check(UndoStack.getNumSteps() == steps + 1, "one undo step");
 check(UndoStack.getStepName(steps) == "tarnwick_stack", "named tarnwick_stack");
 check(UndoStack.undo() && UndoStack.getNumSteps() == steps, "undo takes it back");
 
-// A question answered No changes nothing: Re-initialize Pose Finder (region 14).
+// A question answered No changes nothing: Re-initialize Pose Finder.
 Dialogs.clearLog();
 Dialogs.answer("No");
-at = centre(14);
+at = centre(MainButton.ReinitializePoseFinder);
 pane.click(at[0], at[1], 1);
 box = lastBox();
 check(box && box.kind == "question" && box.answer == "No", "Re-initialize asks first: " + JSON.stringify(Dialogs.log()));

@@ -24,6 +24,8 @@ var pane = App.pane("DzTarnwickPane");
 var size = pane.resize(512, 1024);
 check(size[0] == 512 && size[1] == 1024, "the pane is 512 x 1024, so its pixels are layout units");
 
+// The buttons pressed here, numbered as pane/regions.h numbers the main page's 4 x 4 grid.
+var MainButton = { ReferencePose: 0, PoseFinder: 1, ResetFigurePose: 2, SaveCurrentPose: 13 };
 // Centres of the layout's rectangles (pane/layout.cpp).
 function mainCell(n) { return [30 + 120 * (n % 4) + 47, 270 + 102 * Math.floor(n / 4) + 47]; }
 function category(k) { return [40 + 158 * (k % 3) + 56, 280 + 132 * Math.floor(k / 3) + 56]; }
@@ -83,7 +85,7 @@ function enterFromPicker(k) {
     return counter();
 }
 
-click(mainCell(1)); // Pose Finder: the picker
+click(mainCell(MainButton.PoseFinder)); // Pose Finder: the picker
 check(status() == "" && pane.info() == "", "the picker shows, no browse counter yet");
 
 if (!restarted) {
@@ -181,20 +183,20 @@ if (!restarted) {
 
     // The reference pose: the zero pose with a bent left hand, memorized over the one that entering
     // a category stored; the left hand lock keeps that hand while sitting poses are browsed.
-    click(mainCell(2), 3); // Reset Figure Pose, everything
+    click(mainCell(MainButton.ResetFigurePose), 3); // Reset Figure Pose, everything
     check(pane.info() == "\r\n\r\nReset succeeded\r\n\r\n", "the reset reports success");
     messageTimesOut();
     var hand = figure.findBone("lHand").getZRotControl();
     hand.setValue(35);
     Dialogs.clearLog();
     Dialogs.answer("Yes");
-    click(mainCell(0));
+    click(mainCell(MainButton.ReferencePose));
     log = Dialogs.log();
     check(log.length == 1 && log[0].title == "Tarnwick" && log[0].text.indexOf("There is already a memorized reference pose.") == 0,
           "memorizing asks before replacing the reference pose");
     check(pane.info() == "\r\n\r\nReference Pose memorized\r\n\r\n", "the reference pose is memorized");
     messageTimesOut();
-    click(mainCell(1));
+    click(mainCell(MainButton.PoseFinder));
     enterFromPicker(SITTING);
     check(thighsBentForward() && near(hand.getValue(), 0), "the browsed pose has a straight hand: " + describe());
     press("lockLeftHand");
@@ -228,13 +230,13 @@ if (!restarted) {
     var customFile = customFolder + "My Own Pose.duf";
     Dialogs.clearLog();
     Dialogs.answer(customFile);
-    click(mainCell(13));
+    click(mainCell(MainButton.SaveCurrentPose));
     log = Dialogs.log();
     check(log.length == 1 && log[0].kind == "save" && log[0].filter == "Custom Pose Library Files (*.duf)" &&
           /KWEN\/Tarnwick\/custom\/?$/.test(log[0].text), "Save Current Pose asks for a file in the custom library: " + JSON.stringify(log));
     check(File.exists(customFile), "the custom pose file is written");
     check(pane.info() == "", "no message confirms the save");
-    click(mainCell(1));
+    click(mainCell(MainButton.PoseFinder));
     enterFromPicker(ALL_POSES);
     all = counter();
     check(all != null && all[1] == indexed + 1, "the custom pose is one more pose (" + status() + ")");

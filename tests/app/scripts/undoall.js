@@ -17,6 +17,12 @@ if (figure == null || figure.getName() != "Genesis8Female")
 var pane = App.pane("DzTarnwickPane");
 pane.resize(512, 1024);
 
+// The buttons pressed here, numbered as pane/regions.h numbers the main page's 4 x 4 grid and the
+// picker's 3 x 3 grid (category k is cell k).
+var MainButton = { ReferencePose: 0, PoseFinder: 1, ResetFigurePose: 2, OptimizeEditing: 3, SwapPose: 4,
+                   SymmetrizePose: 5, PoseLimits: 6, BoneTranslations: 7, BakeCurrentPose: 8,
+                   ReinitializePoseFinder: 14 };
+var Category = { AllPoses: 0 };
 // Centres of the layout's rectangles (pane/layout.cpp), in pane pixels of a 512 x 1024 pane.
 function mainCell(n) { return [30 + 120 * (n % 4) + 47, 270 + 102 * Math.floor(n / 4) + 47]; }
 function categoryCell(k) { return [40 + 158 * (k % 3) + 56, 280 + 132 * Math.floor(k / 3) + 56]; }
@@ -95,28 +101,28 @@ function toggleFilter(name, p) {
 function press(p, button) { return function () { click(p, button); }; }
 function mainTool(region, button) { return press(mainCell(region), button); }
 var commands = [
-    ["Reset Figure Pose (left)", "main", 1, mainTool(2, 1)],
-    ["Reset Figure Pose (right)", "main", 1, mainTool(2, 2)],
-    ["Reset Figure Pose (middle)", "main", 1, mainTool(2, 3)],
-    ["Optimize Editing (left)", "main", 1, mainTool(3, 1)],
-    ["Optimize Editing (right)", "main", 1, mainTool(3, 2)],
-    ["Swap Pose (left)", "main", 2, mainTool(4, 1)],
-    ["Swap Pose (middle)", "main", 1, mainTool(4, 3)],
-    ["Symmetrize Pose (left)", "main", 2, mainTool(5, 1)],
-    ["Symmetrize Pose (middle)", "main", 1, mainTool(5, 3)],
-    ["Pose Limits (left)", "main", 1, mainTool(6, 1)],
-    ["Pose Limits (right)", "main", 1, mainTool(6, 2)],
-    ["Pose Limits (middle)", "main", 1, mainTool(6, 3)],
-    ["Bone Translations (left)", "main", 1, mainTool(7, 1)],
-    ["Bone Translations (right)", "main", 1, mainTool(7, 2)],
-    ["Bake Current Pose (left)", "main", 1, mainTool(8, 1)],
-    ["Bake Current Pose (right)", "main", 1, mainTool(8, 2)],
-    ["Show REFERENCE POSE", "main", 1, mainTool(0, 2)],
+    ["Reset Figure Pose (left)", "main", 1, mainTool(MainButton.ResetFigurePose, 1)],
+    ["Reset Figure Pose (right)", "main", 1, mainTool(MainButton.ResetFigurePose, 2)],
+    ["Reset Figure Pose (middle)", "main", 1, mainTool(MainButton.ResetFigurePose, 3)],
+    ["Optimize Editing (left)", "main", 1, mainTool(MainButton.OptimizeEditing, 1)],
+    ["Optimize Editing (right)", "main", 1, mainTool(MainButton.OptimizeEditing, 2)],
+    ["Swap Pose (left)", "main", 2, mainTool(MainButton.SwapPose, 1)],
+    ["Swap Pose (middle)", "main", 1, mainTool(MainButton.SwapPose, 3)],
+    ["Symmetrize Pose (left)", "main", 2, mainTool(MainButton.SymmetrizePose, 1)],
+    ["Symmetrize Pose (middle)", "main", 1, mainTool(MainButton.SymmetrizePose, 3)],
+    ["Pose Limits (left)", "main", 1, mainTool(MainButton.PoseLimits, 1)],
+    ["Pose Limits (right)", "main", 1, mainTool(MainButton.PoseLimits, 2)],
+    ["Pose Limits (middle)", "main", 1, mainTool(MainButton.PoseLimits, 3)],
+    ["Bone Translations (left)", "main", 1, mainTool(MainButton.BoneTranslations, 1)],
+    ["Bone Translations (right)", "main", 1, mainTool(MainButton.BoneTranslations, 2)],
+    ["Bake Current Pose (left)", "main", 1, mainTool(MainButton.BakeCurrentPose, 1)],
+    ["Bake Current Pose (right)", "main", 1, mainTool(MainButton.BakeCurrentPose, 2)],
+    ["Show REFERENCE POSE", "main", 1, mainTool(MainButton.ReferencePose, 2)],
     ["Re-initialize Pose Finder", "main", 0.6, function () {
         Dialogs.answer("Yes");  // the question; the result box takes its default
-        click(mainCell(14));
+        click(mainCell(MainButton.ReinitializePoseFinder));
     }],
-    ["Pose Finder", "main", 2, function () { click(mainCell(1)); page = "picker"; }],
+    ["Pose Finder", "main", 2, function () { click(mainCell(MainButton.PoseFinder)); page = "picker"; }],
     ["Back To Main Page", "picker", 1, function () { click(pickerBack); page = "main"; }],
     ["Apply Previous Pose (left)", "browse", 4, press(browseCells.previous, 1)],
     ["Apply Previous Pose (right)", "browse", 1, press(browseCells.previous, 2)],
@@ -196,12 +202,14 @@ function runSeed(seed, length) {
             }
         }
         var name = c[0];
+        // Nothing ran since the last command's state was taken, unless this one selects first.
+        var before = done.length > 0 ? done[done.length - 1].after : start;
         if (name == "(select a bone)") {
             var bone = selectable[Math.floor(random() * selectable.length)];
             name = "(select " + bone + ")";
             Scene.select(figure.findBone(bone));
+            before = sceneState();
         }
-        var before = sceneState();
         var steps = UndoStack.getNumSteps();
         if (c[3])
             c[3]();
@@ -260,13 +268,22 @@ function runSeed(seed, length) {
 }
 
 // The index first: the first entry into a category asks to scan the sample library.
-click(mainCell(1));
+click(mainCell(MainButton.PoseFinder));
 Dialogs.answer("Yes");
-click(categoryCell(0));
+click(categoryCell(Category.AllPoses));
 click(pickerBack);
 Dialogs.clearLog();
 
+// Every seed in turn, or only the one numbered (from 0) in the temporary folder's
+// undo-seed.txt, which undoall.sh writes when given a number: CTest runs each seed on its own.
 var seeds = [20261223, 7, 1999, 424242, 31337];
+var only = File.read(App.getTempPath() + "/undo-seed.txt").trim();
+if (only != "") {
+    var chosen = seeds[Number(only)];
+    if (chosen === undefined)
+        fail("there is no seed number " + only + " of " + seeds.length);
+    seeds = chosen === undefined ? [] : [chosen];
+}
 for (var si = 0; si < seeds.length; ++si)
     runSeed(seeds[si], 150);
 print(failures == 0 ? "undo and redo gave every state back" : failures + " failures");

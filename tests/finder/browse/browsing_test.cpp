@@ -136,9 +136,12 @@ TEST_F(BrowseTest, RankCyclesAndLeavesNoRowWhenUnrankedAgain)
         EXPECT_TRUE(cyclePoseRank());
         EXPECT_EQ(tarnwickSettings().currentPoseRank, rank);
         EXPECT_EQ(rankOf(0), rank);
+        if (rank != kRankUnranked) {
+            ASSERT_EQ(finderState().rankCount, 1);
+            EXPECT_EQ(finderState().ranks[0], (RankRow{key, rank})) << "one row, keyed by the pose";
+        }
     }
     EXPECT_EQ(finderState().rankCount, 0);
-    (void)key;
 
     tarnwickSettings().locks[4] = true;
     EXPECT_FALSE(cyclePoseRank());

@@ -172,9 +172,9 @@ TEST_F(CategoriesTest, StandingIgnoresHeadingButNotBentThighs)
     rotate("hip", 0, 0, 0);
     enter(kCategoryStanding);
     EXPECT_EQ(matches(), (std::vector<int>{turned, turnedOtherWay}));
+    EXPECT_LE(poseMatchScore(thighsBent), 0.0f) << "bent thighs are outside the standing tolerance";
     enter(kCategoryBellyUp);
     EXPECT_EQ(matches(), (std::vector<int>{lying}));
-    (void)thighsBent;
 }
 
 TEST_F(CategoriesTest, ScoreIsTheMeanOfThePartTerms)
@@ -209,10 +209,11 @@ TEST_F(CategoriesTest, SimilarToReferenceUsesTheChosenParts)
     tarnwickSettings().referenceParts = {false, true, false, false, false, false, false, false, false, false};
     enter(kCategorySimilar);
     EXPECT_EQ(matches(), (std::vector<int>{reference, otherForearm}));
+    EXPECT_LE(poseMatchScore(bothDifferent), 0.0f) << "its left shin differs from the reference's";
     tarnwickSettings().referenceParts[kPartRightForearm] = true;
     enter(kCategorySimilar);
     EXPECT_EQ(matches(), (std::vector<int>{reference}));
-    (void)bothDifferent;
+    EXPECT_LE(poseMatchScore(otherForearm), 0.0f) << "its right forearm now counts and differs";
 }
 
 // The prepared test answers exactly as the score does, also for poses near the tolerance: every

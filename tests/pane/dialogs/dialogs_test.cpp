@@ -7,6 +7,7 @@
 #include "pane/commands.h"
 #include "pane/dispatch.h"
 #include "pane/layout.h"
+#include "pane/regions.h"
 #include "pane/settingsfile.h"
 
 #include "pane/widgetfixture.h"
@@ -424,7 +425,7 @@ TEST_F(DialogFlowTest, PropOriginDialogAcceptedGivesItsChoices)
     }
 }
 
-// Plugin Settings (region 15): an accepted dialog stores the five flags and writes the settings
+// Plugin Settings: an accepted dialog stores the five flags and writes the settings
 // file; the About action is enabled after it. Every outcome ends with an empty tool-tip text.
 TEST_F(DialogFlowTest, SettingsButtonStoresOnlyTheFlagOfTheBoxChanged)
 {
@@ -437,7 +438,7 @@ TEST_F(DialogFlowTest, SettingsButtonStoresOnlyTheFlagOfTheBoxChanged)
             EXPECT_EQ(d.optionFlags(), kDefaultFlags);
             box(d, i)->toggle();
         });
-        press(15);
+        press(Region::PluginSettings);
         OptionFlags expected = kDefaultFlags;
         expected[std::size_t(i)] = !expected[std::size_t(i)];
         EXPECT_EQ(storedFlags(), expected) << "box " << i;
@@ -462,7 +463,7 @@ TEST_F(DialogFlowTest, SettingsButtonCancelledChangesNothing)
         for (int i = 0; i < 5; ++i)
             box(d, i)->toggle();
     });
-    press(15);
+    press(Region::PluginSettings);
     EXPECT_EQ(DzDialogAnswers::log().size(), 1);
     EXPECT_EQ(storedFlags(), before);
     EXPECT_FALSE(QFile::exists(tagged("settings")));
@@ -471,7 +472,7 @@ TEST_F(DialogFlowTest, SettingsButtonCancelledChangesNothing)
     EXPECT_EQ(paneState().toolTipText, QString());
 }
 
-// Optimize Editing (region 3) on a prop: the accepted dialog's origin choice and nudge are stored,
+// Optimize Editing on a prop: the accepted dialog's origin choice and nudge are stored,
 // the About action is enabled; a cancelled one changes nothing. The hold is accepted either way.
 TEST_F(DialogFlowTest, OptimizeOnAPropStoresTheAcceptedChoices)
 {
@@ -483,7 +484,7 @@ TEST_F(DialogFlowTest, OptimizeOnAPropStoresTheAcceptedChoices)
         radio(d, 1, DzRotationOrder::ZYX)->click();
         nudgeField(d)->setText(QStringLiteral("0.75"));
     });
-    press(3);
+    press(Region::OptimizeEditing);
     EXPECT_EQ(tarnwickSettings().propOriginChoice, 0);
     EXPECT_EQ(tarnwickSettings().translationNudge, 0.75f);
     EXPECT_TRUE(m_about->isEnabled());
@@ -504,7 +505,7 @@ TEST_F(DialogFlowTest, OptimizeOnAPropCancelledChangesNothing)
         radio(d, 1, 0)->click();
         nudgeField(d)->setText(QStringLiteral("4"));
     });
-    press(3);
+    press(Region::OptimizeEditing);
     EXPECT_EQ(DzDialogAnswers::log().size(), 1);
     EXPECT_EQ(tarnwickSettings().propOriginChoice, 2);
     EXPECT_EQ(tarnwickSettings().translationNudge, 0.125f);
@@ -520,7 +521,7 @@ TEST_F(DialogFlowTest, OptimizeOnAFigureOpensNoDialog)
     DzSkeleton *figure = DzFigureFactory::createFigure(QStringLiteral("Genesis8Female"));
     dzScene->addNode(figure);
     dzScene->setPrimarySelection(figure);
-    press(3, 3);
+    press(Region::OptimizeEditing, 3);
     EXPECT_TRUE(DzDialogAnswers::log().isEmpty());
 }
 

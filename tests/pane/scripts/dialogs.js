@@ -13,6 +13,8 @@ var renders = App.getDataFolderPath() + "/../renders/";
 var handle = App.pane("DzTarnwickPane");
 check(handle != null, "the Tarnwick pane exists");
 handle.resize(512, 1024);
+// The buttons pressed here, numbered as pane/regions.h numbers the main page's 4 x 4 grid.
+var MainButton = { OptimizeEditing: 3, PluginSettings: 15 };
 // The centre of main-page cell n of the 512 x 1024 layout.
 function mainCell(n) { return [30 + 120 * (n % 4) + 47, 270 + 102 * Math.floor(n / 4) + 47]; }
 function click(p, button) { handle.click(p[0], p[1], button || 1); App.processEvents(); }
@@ -52,8 +54,8 @@ Dialogs.answer(function (dialog) {
     widgets(dialog, "QCheckBox")[1].checked = true;
     return "OK";
 });
-click(mainCell(15));
-click(mainCell(15));
+click(mainCell(MainButton.PluginSettings));
+click(mainCell(MainButton.PluginSettings));
 check(seen[0] == " Allow pose limits violation in Pose Finder| Allow face expression limits violation in Pose Finder"
       + "| Allow bone translations | Ignore poses from pose-pair products | Don't notify me about plugin updates ",
       "the five group titles in order (got '" + seen[0] + "')");
@@ -62,7 +64,7 @@ Dialogs.answer(function (dialog) {
     check(boxes[1].checked && !boxes[3].checked, "the accepted face expression flag is kept");
     return "Cancel";
 });
-click(mainCell(15));
+click(mainCell(MainButton.PluginSettings));
 
 // Optimize Editing (cell 3) on a prop: the prop-origin dialog, cancelled.
 var prop = Scene.addProp("Box");
@@ -76,7 +78,7 @@ Dialogs.answer(function (dialog) {
     check(field.length == 1 && field[0].text == "0.5", "the nudge field shows 0.5");
     return "Cancel";
 });
-click(mainCell(3));
+click(mainCell(MainButton.OptimizeEditing));
 
 // The About box from the pane's option menu.
 var about = MainWindow.getActionMgr().findAction("TarnwickAboutAction");
