@@ -24,12 +24,12 @@ set(TARNWICK_TEST_LABELS unit studio fuzz bench)
 # How the tests' own sources are optimized (the code under test keeps the build type's flags).
 set(TARNWICK_TEST_OPTIMIZE -Og CACHE STRING "Optimization flags of the test executables' own sources")
 
-# The thread-sanitized pass of CI runs the tests whose names match ^finder_scan, the tests of the
-# one library that starts threads (and the scanner's benchmark), and builds only what they run, the
+# The thread-sanitized pass of CI runs the tests whose names match ^finder_scan_, the tests of the
+# one library that starts threads (tests/finder/scan/), and builds only what they run, the
 # target finder_scan_tests: tarnwick_note_scan_test(TEST TARGET) adds TARGET to it when TEST is
 # such a name.
 function(tarnwick_note_scan_test test target)
-  if(test MATCHES "^finder_scan")
+  if(test MATCHES "^finder_scan_")
     if(NOT TARGET finder_scan_tests)
       add_custom_target(finder_scan_tests)
     endif()
