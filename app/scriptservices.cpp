@@ -2,6 +2,7 @@
 
 #include "studio.h"
 #include "studiowindow.h"
+#include "viewport.h"
 
 #include <dzapp.h>
 #include <dzdialoganswers.h>
@@ -133,6 +134,23 @@ QVariantList ScriptApp::resizeWindow(int w, int h)
         QCoreApplication::processEvents();
     return QVariantList{window->width(), window->height()};
 }
+bool ScriptApp::setView(const QString &name)
+{
+    static const struct {
+        const char *name;
+        ViewCamera::Kind kind;
+    } kViews[] = {{"front", ViewCamera::Front}, {"side", ViewCamera::Side}, {"top", ViewCamera::Top}, {"orbit", ViewCamera::Orbit}};
+    StudioWindow *window = m_studio->window();
+    for (const auto &v : kViews) {
+        if (window && name.compare(QLatin1String(v.name), Qt::CaseInsensitive) == 0) {
+            window->viewport()->setView(v.kind);
+            QCoreApplication::processEvents();
+            return true;
+        }
+    }
+    return false;
+}
+
 void ScriptApp::processEvents() { QCoreApplication::processEvents(); }
 
 void ScriptApp::exit(int code)

@@ -67,6 +67,9 @@ public slots:
     // Makes the main window w x h pixels (at least 1 x 1) and lets its docks settle; returns the
     // size it got as [width, height].
     QVariantList resizeWindow(int w, int h);
+    // Looks at the scene from that side, as the View menu does: "front", "side", "top" or "orbit"
+    // (any letter case); false, the view unchanged, for another name.
+    bool setView(const QString &name);
     // Delivers pending events (timers due now, repaints) once.
     void processEvents();
     // Ends the script now and the studio with that status.

@@ -14,6 +14,8 @@ function at(x, y, w, h) {
 }
 function click(p) { pane.click(p[0], p[1], 1); App.processEvents(); }
 
+// From the side a sitting pose reads as sitting (from the front it looks like standing).
+App.setView("side");
 if (sheet.info().offer == "Scan pose library") {
     Dialogs.answer("Yes");
     sheet.pressButton("Scan pose library");
