@@ -26,9 +26,14 @@ bool isPresetName(const QByteArray &name)
     return name.size() >= 4 && name.right(4).toLower() == ".duf";
 }
 
-qint64 milliseconds(const timespec &t)
+qint64 nanoseconds(const timespec &t)
 {
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+bool stopped(const std::atomic<bool> *stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
 }
 
 struct DirCloser {
@@ -48,13 +53,18 @@ std::vector<Entry> sortedEntries(DIR *dir)
     return entries;
 }
 
-bool walkFolder(const QByteArray &folder, const QString &prefix, const std::function<bool(const WalkedFile &)> &visit)
+bool walkFolder(const QByteArray &folder, const QString &prefix, const std::function<bool(const WalkedFile &)> &visit,
+                const std::atomic<bool> *stop)
 {
+    if (stopped(stop))
+        return false;
     const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.constData()));
     if (!dir)
         return true;
     const int fd = dirfd(dir.get());
     for (const Entry &e : sortedEntries(dir.get())) {
+        if (stopped(stop))
+            return false;
         // A regular file the folder listing names as such needs no status unless it is a preset.
         if (e.type == DT_REG && !isPresetName(e.name))
             continue;
@@ -62,7 +72,7 @@ bool walkFolder(const QByteArray &folder, const QString &prefix, const std::func
         if (fstatat(fd, e.name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (S_ISDIR(link.st_mode)) {
-            if (!walkFolder(folder + '/' + e.name, prefix + QFile::decodeName(e.name) + QLatin1Char('/'), visit))
+            if (!walkFolder(folder + '/' + e.name, prefix + QFile::decodeName(e.name) + QLatin1Char('/'), visit, stop))
                 return false;
             continue;
         }
@@ -78,10 +88,12 @@ bool walkFolder(const QByteArray &folder, const QString &prefix, const std::func
             continue;
         WalkedFile file;
         file.path = prefix + QFile::decodeName(e.name);
-        file.size = qint64(target.st_size);
-        file.modified = milliseconds(target.st_mtim);
-        file.changed = milliseconds(target.st_ctim);
-        file.symLink = symLink;
+        file.status.size = qint64(target.st_size);
+        file.status.modified = nanoseconds(target.st_mtim);
+        file.status.changed = nanoseconds(target.st_ctim);
+        file.status.device = quint64(target.st_dev);
+        file.status.inode = quint64(target.st_ino);
+        file.status.symLink = symLink;
         if (!visit(file))
             return false;
     }
@@ -90,12 +102,13 @@ bool walkFolder(const QByteArray &folder, const QString &prefix, const std::func
 
 } // namespace
 
-bool walkPresetFiles(const QString &root, const std::function<bool(const WalkedFile &)> &visit)
+bool walkPresetFiles(const QString &root, const std::function<bool(const WalkedFile &)> &visit,
+                     const std::atomic<bool> *stop)
 {
     if (root.isEmpty())
-        return true;
+        return !stopped(stop);
     const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    return walkFolder(QFile::encodeName(root), prefix, visit);
+    return walkFolder(QFile::encodeName(root), prefix, visit, stop);
 }
 
 } // namespace tarnwick

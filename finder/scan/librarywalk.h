@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 // The directory walk of the pose library scanner. Every folder's entries are taken in name order
@@ -10,20 +11,33 @@
 
 namespace tarnwick {
 
-// One preset file found by the walk, with what a re-scan needs to tell it unchanged.
-struct WalkedFile {
-    QString path;          // root + "/" + the names below it
+// One preset file found by the walk, with what a re-scan needs to tell it unchanged: the file's
+// identity (device and inode) and its status at full resolution.
+struct FileStatus {
     qint64 size = 0;       // bytes on disk
-    qint64 modified = 0;   // modification time, ms since the epoch
-    qint64 changed = 0;    // status change time, ms since the epoch
+    qint64 modified = 0;   // modification time, ns since the epoch
+    qint64 changed = 0;    // status change time, ns since the epoch
+    quint64 device = 0;
+    quint64 inode = 0;
     bool symLink = false;  // reached through a symbolic link to a regular file
+    bool operator==(const FileStatus &o) const
+    {
+        return size == o.size && modified == o.modified && changed == o.changed && device == o.device
+               && inode == o.inode && symLink == o.symLink;
+    }
+};
+struct WalkedFile {
+    QString path;  // root + "/" + the names below it
+    FileStatus status;
 };
 
 // Walks root recursively and calls visit for every regular file (or symbolic link to one) whose
 // name matches "*.duf" case-insensitively, in walk order, until visit returns false. Hidden
 // entries (names starting with ".") are skipped, symbolic links to folders are not followed, and
 // anything that is not a regular file (FIFO, socket, device, broken link) is never offered. A
-// missing or unreadable root or folder offers nothing. Returns false when visit stopped the walk.
-bool walkPresetFiles(const QString &root, const std::function<bool(const WalkedFile &)> &visit);
+// missing or unreadable root or folder offers nothing. A stop that becomes true ends the walk at
+// the next folder or entry, presets or not. Returns false when visit or the stop ended the walk.
+bool walkPresetFiles(const QString &root, const std::function<bool(const WalkedFile &)> &visit,
+                     const std::atomic<bool> *stop = nullptr);
 
 } // namespace tarnwick

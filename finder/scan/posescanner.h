@@ -24,12 +24,13 @@ enum class ScanOutcome {
 // warning is shown and the index is untouched. Otherwise the reference pose file is deleted, the
 // figure's body limits are released, the browse position becomes 0, and the figure ends fully
 // reset whatever the outcome, where it stood; all of that is one undo step, which gives the
-// figure back exactly as it was (the posing for the measurements leaves nothing to undo).
+// figure back exactly as it was (the posing for the measurements leaves nothing to undo). Pose
+// files past the index's limit (indexEntryLimit()) are left out, and the result says how many.
 ScanOutcome scanPoseLibrary();
 
 // Sets index entry i's path and identifies it (identifyPose), then takes its signature from the
-// figure as it stands at the scene's current time. The count is not changed. Does nothing for an
-// i outside the allocated index.
+// figure as it stands at the scene's current time, the store growing to hold it. The count is not
+// changed. Does nothing for an i below 0 or past the index's limit.
 void indexPoseFile(int i, const QString &path, DzSkeleton *figure);
 
 // What the last scan that got past its start did with the files it walked.
@@ -41,6 +42,7 @@ struct ScanStats {
     qint64 readingNs = 0, measuringNs = 0, duplicatesNs = 0, mirrorsNs = 0, similarNs = 0;
     // A scan cancelled while reading: from the cancel seen to the last reader thread ended.
     qint64 cancelToStoppedNs = 0;
+    int leftOut = 0;  // pose files walked past the index's limit, not indexed
 };
 ScanStats lastScanStats();
 

@@ -2,15 +2,10 @@
 
 #include "finder/scan/presetfacts.h"
 
-#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
-
-#ifdef Q_OS_LINUX
-#include <sched.h>
-#endif
 
 namespace tarnwick {
 
@@ -22,48 +17,23 @@ constexpr std::size_t kWalkAhead = 4;
 // in the cache, and a hand-over per file (a lock and a wake-up each) cost more than the walk.
 constexpr std::size_t kBatch = 32;
 
-int &threadSetting()
-{
-    static int threads = 0;
-    return threads;
-}
-
-// The CPUs this process may run on: Qt 5's idealThreadCount() counts every CPU of the machine,
-// even under an affinity mask (taskset, a container's cpuset), and readers beyond the CPUs we
-// may use only fight each other for them.
-int usableCpus()
-{
-    const int ideal = std::max(1, QThread::idealThreadCount());
-#ifdef Q_OS_LINUX
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0)
-        return std::clamp(CPU_COUNT(&set), 1, ideal);
-#endif
-    return ideal;
-}
-
 } // namespace
 
-int scanThreads()
-{
-    return threadSetting() > 0 ? threadSetting() : usableCpus();
-}
+std::size_t ScanReaders::runLength() { return kBatch; }
 
-void setScanThreads(int threads)
+std::size_t ScanReaders::windowFor(int threads)
 {
-    threadSetting() = std::max(0, threads);
+    // Each reader takes a run at a time: a window of a few runs per reader keeps them all busy
+    // while the results wait for the slowest file in walk order.
+    return std::max<std::size_t>(256, 4 * kBatch * std::size_t(std::max(1, threads)));
 }
 
 ScanReaders::ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window)
-    : m_previous(previous), m_window(std::size_t(std::max(1, window))), m_slots(m_window)
+    : m_previous(previous), m_window(window > 0 ? std::size_t(window) : windowFor(threads)), m_slots(m_window)
 {
     threads = std::max(1, threads);
-    // A pool of the scan's own: its threads end with it, so none outlives the scan.
-    m_pool = std::make_unique<QThreadPool>();
-    m_pool->setMaxThreadCount(threads + 1);
-    // The readers wait for the walk, so none ends before the walker starts: each task gets a
-    // thread of its own.
+    // The readers wait for the walk, so none ends before the walker starts.
+    m_pool = makeScanPool(threads + 1);
     for (int t = 0; t < threads; ++t)
         m_pool->start([this] { read(); });
     m_pool->start([this, roots] { walk(roots); });
@@ -102,10 +72,13 @@ void ScanReaders::walk(const QStringList &roots)
     };
     bool more = true;
     for (const QString &root : roots) {
-        more = walkPresetFiles(root, [&](const WalkedFile &file) {
-            run.push_back(file);
-            return run.size() < kBatch || handOn();
-        });
+        more = walkPresetFiles(
+            root,
+            [&](const WalkedFile &file) {
+                run.push_back(file);
+                return run.size() < kBatch || handOn();
+            },
+            &m_stopped);
         if (!more)
             break;
     }
@@ -140,15 +113,15 @@ void ScanReaders::read()
         }
         results.assign(files.size(), Slot());
         for (std::size_t k = 0; k < files.size(); ++k) {
-            Slot &result = results[k];
-            const ScanCacheRecord *known = unchangedRecord(m_previous, files[k]);
-            if (known)
-                result.record = *known;
-            else
-                result.record.facts = reader.read(files[k].path);
-            result.record.file = files[k];
-            result.readNow = !known;
-            result.ready = true;
+            if (m_stopped.load(std::memory_order_relaxed))
+                return;
+            ScanFile &result = results[k].file;
+            result.pathHash = pathHashOf(files[k].path);
+            result.known = unchangedRecord(m_previous, result.pathHash, files[k].status);
+            if (!result.known)
+                result.facts = reader.read(files[k].path);
+            result.file = std::move(files[k]);
+            results[k].ready = true;
         }
         std::lock_guard<std::mutex> lock(m_mutex);
         for (std::size_t k = 0; k < results.size(); ++k)
@@ -158,7 +131,7 @@ void ScanReaders::read()
     }
 }
 
-bool ScanReaders::next(ScanCacheRecord &record, bool &readNow, const std::function<bool()> &keepWaiting, int pollMs)
+bool ScanReaders::next(ScanFile &file, const std::function<bool()> &keepWaiting, int pollMs)
 {
     // Results are taken from the slots a run at a time, so the lock is taken once for all the
     // results ready in walk order, not once a file.
@@ -170,7 +143,7 @@ bool ScanReaders::next(ScanCacheRecord &record, bool &readNow, const std::functi
             const std::size_t before = m_consumed;
             while (m_consumed < m_walked && m_slots[m_consumed % m_window].ready) {
                 Slot &slot = m_slots[m_consumed % m_window];
-                m_taken.push_back(std::move(slot));
+                m_taken.push_back(std::move(slot.file));
                 slot = Slot();
                 m_pending.pop_front();
                 ++m_consumed;
@@ -199,8 +172,7 @@ bool ScanReaders::next(ScanCacheRecord &record, bool &readNow, const std::functi
             }
         }
     }
-    record = std::move(m_taken.front().record);
-    readNow = m_taken.front().readNow;
+    file = std::move(m_taken.front());
     m_taken.pop_front();
     return true;
 }

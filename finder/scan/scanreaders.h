@@ -2,9 +2,11 @@
 
 #include "finder/scan/librarywalk.h"
 #include "finder/scan/scancache.h"
+#include "finder/scan/scanpool.h"
 
 #include <QStringList>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -26,30 +28,43 @@ class QThreadPool;
 
 namespace tarnwick {
 
+// One walked file as the readers give it on.
+struct ScanFile {
+    WalkedFile file;
+    quint64 pathHash = 0;
+    // The previous scan's record of the file when it is unchanged (settled, same status); nullptr
+    // when the file was read now.
+    const ScanCacheRecord *known = nullptr;
+    PresetFacts facts;  // what was read now; nothing when known is set
+};
+
 class ScanReaders {
 public:
     // Starts walking roots (in their order) and reading with threads reader threads (at least 1)
-    // besides the walking one; at most window files are read ahead of what next() has given.
-    // previous must stay unchanged while the readers run.
-    ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window = 256);
+    // besides the walking one; at most window files (0: enough for every reader to work, a few
+    // runs each) are read ahead of what next() has given. previous must stay unchanged while the
+    // readers run.
+    ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window = 0);
     // Stops the threads and waits for them: none outlives the reader.
     ~ScanReaders();
     ScanReaders(const ScanReaders &) = delete;
     ScanReaders &operator=(const ScanReaders &) = delete;
 
-    // The next walked file, in walk order: its record (the previous one when the file is
-    // unchanged, else what was read now) and whether it was read now. Waits for it, calling
-    // keepWaiting() at least every pollMs milliseconds meanwhile; false at the end of the walk or
-    // when keepWaiting() returned false.
-    bool next(ScanCacheRecord &record, bool &readNow, const std::function<bool()> &keepWaiting, int pollMs = 20);
-    // Stops walking and reading; the threads end after the file each is on.
+    // The next walked file, in walk order. Waits for it, calling keepWaiting() at least every
+    // pollMs milliseconds meanwhile; false at the end of the walk or when keepWaiting() returned
+    // false.
+    bool next(ScanFile &file, const std::function<bool()> &keepWaiting, int pollMs = 20);
+    // Stops walking and reading; the walk ends at its next folder or entry, each reader after the
+    // file it is on.
     void stop();
+    // The files each reader takes at a time, and the window that lets threads readers all work.
+    static std::size_t runLength();
+    static std::size_t windowFor(int threads);
 
 private:
     struct Slot {
         bool ready = false;
-        bool readNow = false;
-        ScanCacheRecord record;
+        ScanFile file;
     };
     void walk(const QStringList &roots);
     void read();
@@ -63,20 +78,12 @@ private:
     std::deque<WalkedFile> m_pending; // walked but not yet given out: files m_consumed onwards
     std::size_t m_walked = 0;         // files walked
     bool m_walkDone = false;
-    bool m_stopped = false;
+    std::atomic<bool> m_stopped{false};  // also read, without the lock, by the walk and the readers
     std::size_t m_nextToRead = 0;     // the next file a reader takes
     std::size_t m_consumed = 0;       // files next() took from the slots
     std::vector<Slot> m_slots;        // file k's result in slot k % window
-    std::deque<Slot> m_taken;         // results next() took from the slots, not yet given out
+    std::deque<ScanFile> m_taken;     // results next() took from the slots, not yet given out
     std::unique_ptr<QThreadPool> m_pool;
 };
-
-// Threads for a scan's reading and for its mirror-twin and similar-pose searches: the count set
-// by setScanThreads, else the CPUs this process may run on (its affinity mask), at most
-// QThread::idealThreadCount(); always at least 1.
-int scanThreads();
-// Sets the threads of the next scans (tests and benchmarks); 0 or less restores the
-// default.
-void setScanThreads(int threads);
 
 } // namespace tarnwick
