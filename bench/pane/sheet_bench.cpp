@@ -27,6 +27,9 @@ using namespace tarnwick;
 
 namespace {
 
+// Entries of a full index of the size it had before it could grow, so the figures stay comparable.
+constexpr int kEntries = 65536;
+
 // A full index: 512 products of 128 poses, half of them male, each with its own signature.
 void fillFullIndex()
 {
@@ -39,7 +42,8 @@ void fillFullIndex()
     std::mt19937 random(1234);
     std::normal_distribution<double> turn(0.0, 0.5);
     const char *const names[] = {"Sit", "Stand", "Lie", "Kneel", "Walk", "Dance", "Reach", "Lean"};
-    for (int i = 0; i < kMaxIndexEntries; ++i) {
+    reserveIndexEntries(kEntries);
+    for (int i = 0; i < kEntries; ++i) {
         PoseIndexEntry &e = f.entries[size_t(i)];
         e.path = QStringLiteral("/library/People/Genesis 8 Female/Poses/Product %1/%2 %3.duf")
                      .arg(i / 128, 3, 10, QLatin1Char('0'))
@@ -51,7 +55,7 @@ void fillFullIndex()
             q = DzQuat(turn(random), turn(random), turn(random), 1.0).normalized();
         e.signatureValid = true;
     }
-    f.indexCount = kMaxIndexEntries;
+    f.indexCount = kEntries;
     // All Poses: the category compares no body part.
     initPoseGeometry();
     setCategory(0, nullptr, 0);
@@ -117,7 +121,7 @@ void BM_SheetFilterOneCharacter(benchmark::State &state)
     fillFullIndex();
     const int W = int(state.range(0)), H = int(state.range(1));
     std::unique_ptr<DzTarnwickSheetPane> sheet = openSheet(W, H);
-    makeSheetLabels(0, kMaxIndexEntries);
+    makeSheetLabels(0, kEntries);
     QLineEdit &field = *sheet->findChild<QLineEdit *>();
     QImage target(W, H, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -138,7 +142,7 @@ void BM_SheetLabelsOfFullIndex(benchmark::State &state)
     fillFullIndex();
     for (auto _ : state) {
         releaseSheetCaches();
-        benchmark::DoNotOptimize(makeSheetLabels(0, kMaxIndexEntries));
+        benchmark::DoNotOptimize(makeSheetLabels(0, kEntries));
     }
 }
 BENCHMARK(BM_SheetLabelsOfFullIndex)->Unit(benchmark::kMillisecond);

@@ -94,6 +94,7 @@ public:
     DzSkeleton *figure() const { return m_figure; }
     DzTime time() const { return m_time; }
     bool cancelled() const { return m_cancelled; }
+    qint64 nsSinceCancel() const { return m_sinceCancel.isValid() ? m_sinceCancel.nsecsElapsed() : 0; }
     // When the scan started, ns since the epoch: files changed since shortly before are read again
     // next time.
     qint64 startNs = 0;
@@ -127,8 +128,10 @@ public:
             m_lastPumped = now;
             QCoreApplication::processEvents();
         }
-        if (m_progress.isCancelled() || !m_figure)
+        if (!m_cancelled && (m_progress.isCancelled() || !m_figure)) {
             m_cancelled = true;
+            m_sinceCancel.start();
+        }
         return m_cancelled;
     }
     // Shows "<label>... i of n" at i * 100 / n, when it is time to.
@@ -164,6 +167,7 @@ private:
     DzProgress &m_progress;
     DzTime m_time = 0;
     bool m_cancelled = false;
+    QElapsedTimer m_sinceCancel;
     qint64 m_lastShown = -1;
     qint64 m_lastPumped = -1;
 };
@@ -544,6 +548,7 @@ ScanOutcome scanPoseLibrary()
 
     if (run.cancelled()) {
         s.indexCount = 0;
+        scanStats().cancelToEndNs = run.nsSinceCancel();
         infoBox(QStringLiteral("Scanning aborted"));
         return ScanOutcome::Cancelled;
     }
@@ -560,6 +565,7 @@ ScanOutcome scanPoseLibrary()
     if (!cacheSame)
         saveScanCache(finderPaths().dataFolder, finderPaths().scanCacheFile, run.next);
     scanStats().leftOut = run.leftOut;
+    scanStats().previousIndexStood = run.indexStands;
     QString result = QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount);
     if (run.leftOut > 0)
         result += QStringLiteral("\nPose files left out: %1 (the index holds at most %2 pose files)")

@@ -42,7 +42,11 @@ struct ScanStats {
     qint64 readingNs = 0, measuringNs = 0, duplicatesNs = 0, mirrorsNs = 0, similarNs = 0;
     // A scan cancelled while reading: from the cancel seen to the last reader thread ended.
     qint64 cancelToStoppedNs = 0;
+    // A cancelled scan: from the cancel seen to the scan's end (its message box aside).
+    qint64 cancelToEndNs = 0;
     int leftOut = 0;  // pose files walked past the index's limit, not indexed
+    // Nothing had changed since the last scan: its index stood, no searching pass ran.
+    bool previousIndexStood = false;
 };
 ScanStats lastScanStats();
 
