@@ -282,6 +282,18 @@ void headFloor(benchmark::State &state, const QString &root)
 
 void BM_HeadFloorInstalled(benchmark::State &state) { headFloor(state, installedLibrary(int(state.range(0)))); }
 
+// The scan's own walk alone, on one thread.
+void BM_WalkInstalled(benchmark::State &state)
+{
+    const QString root = installedLibrary(int(state.range(0)));
+    int files = 0;
+    for (auto _ : state) {
+        files = 0;
+        walkPresetFiles(root, [&](const WalkedFile &) { return ++files > 0; });
+    }
+    state.counters["files"] = files;
+}
+
 // The one-core status walk of the .duf files: find with their size and times.
 void BM_FindStatFloorInstalled(benchmark::State &state)
 {
@@ -532,6 +544,7 @@ void installedSizes(benchmark::internal::Benchmark *b)
 }
 BENCHMARK(BM_HeadFloorInstalled)->Apply(installedSizes);
 BENCHMARK(BM_FindStatFloorInstalled)->Apply(installedSizes);
+BENCHMARK(BM_WalkInstalled)->Apply(installedSizes);
 BENCHMARK(BM_FirstScanInstalled)->Apply(installedSizes);
 BENCHMARK(BM_RescanInstalled)->Apply(installedSizes);
 BENCHMARK(BM_FirstScanDistinct)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)

@@ -23,7 +23,7 @@ struct Entry {
 
 bool isPresetName(const QByteArray &name)
 {
-    return name.size() >= 4 && name.right(4).toLower() == ".duf";
+    return name.size() >= 4 && qstrnicmp(name.constData() + name.size() - 4, ".duf", 4) == 0;
 }
 
 qint64 nanoseconds(const timespec &t)
@@ -56,6 +56,24 @@ std::vector<Entry> sortedEntries(DIR *dir)
 bool walkFolder(const QByteArray &folder, const QString &prefix, const std::function<bool(const WalkedFile &)> &visit,
                 const std::atomic<bool> *stop)
 {
+    std::vector<FolderEntry> entries;
+    if (!listPresetFolder(folder, prefix, entries, stop))
+        return false;
+    for (const FolderEntry &e : entries) {
+        if (stopped(stop))
+            return false;
+        if (e.isFolder ? !walkFolder(e.folder, e.file.path, visit, stop) : !visit(e.file))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool listPresetFolder(const QByteArray &folder, const QString &prefix, std::vector<FolderEntry> &entries,
+                      const std::atomic<bool> *stop)
+{
+    entries.clear();
     if (stopped(stop))
         return false;
     const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.constData()));
@@ -72,8 +90,11 @@ bool walkFolder(const QByteArray &folder, const QString &prefix, const std::func
         if (fstatat(fd, e.name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (S_ISDIR(link.st_mode)) {
-            if (!walkFolder(folder + '/' + e.name, prefix + QFile::decodeName(e.name) + QLatin1Char('/'), visit, stop))
-                return false;
+            FolderEntry sub;
+            sub.isFolder = true;
+            sub.folder = folder + '/' + e.name;
+            sub.file.path = prefix + QFile::decodeName(e.name) + QLatin1Char('/');
+            entries.push_back(std::move(sub));
             continue;
         }
         if (!isPresetName(e.name))
@@ -86,29 +107,34 @@ bool walkFolder(const QByteArray &folder, const QString &prefix, const std::func
             continue;
         if (!S_ISREG(target.st_mode))
             continue;
-        WalkedFile file;
-        file.path = prefix + QFile::decodeName(e.name);
-        file.status.size = qint64(target.st_size);
-        file.status.modified = nanoseconds(target.st_mtim);
-        file.status.changed = nanoseconds(target.st_ctim);
-        file.status.device = quint64(target.st_dev);
-        file.status.inode = quint64(target.st_ino);
-        file.status.symLink = symLink;
-        if (!visit(file))
-            return false;
+        FolderEntry file;
+        file.file.path = prefix + QFile::decodeName(e.name);
+        file.file.status.size = qint64(target.st_size);
+        file.file.status.modified = nanoseconds(target.st_mtim);
+        file.file.status.changed = nanoseconds(target.st_ctim);
+        file.file.status.device = quint64(target.st_dev);
+        file.file.status.inode = quint64(target.st_ino);
+        file.file.status.symLink = symLink;
+        entries.push_back(std::move(file));
     }
     return true;
 }
 
-} // namespace
+void presetRoot(const QString &root, QByteArray &folder, QString &prefix)
+{
+    prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    folder = QFile::encodeName(root);
+}
 
 bool walkPresetFiles(const QString &root, const std::function<bool(const WalkedFile &)> &visit,
                      const std::atomic<bool> *stop)
 {
     if (root.isEmpty())
         return !stopped(stop);
-    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    return walkFolder(QFile::encodeName(root), prefix, visit, stop);
+    QByteArray folder;
+    QString prefix;
+    presetRoot(root, folder, prefix);
+    return walkFolder(folder, prefix, visit, stop);
 }
 
 } // namespace tarnwick

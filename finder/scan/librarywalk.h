@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <QByteArray>
+
 #include <atomic>
 #include <functional>
+#include <vector>
 
 // The directory walk of the pose library scanner. Every folder's entries are taken in name order
 // (case-sensitive, by character code), files and subfolders interleaved by name, and a subfolder
@@ -30,6 +33,22 @@ struct WalkedFile {
     QString path;  // root + "/" + the names below it
     FileStatus status;
 };
+
+// One entry of a folder in walk order: a preset file, or a subfolder to walk where it stands
+// (file.path is then the subfolder's path and "/", folder the bytes to open it by).
+struct FolderEntry {
+    bool isFolder = false;
+    WalkedFile file;
+    QByteArray folder;
+};
+
+// The entries of the folder opened by the bytes folder, whose path is prefix (ending in "/"), in
+// walk order, by the rules of walkPresetFiles: its preset files and its subfolders, not what is
+// in them. An unreadable folder lists nothing. False when the stop became true meanwhile.
+bool listPresetFolder(const QByteArray &folder, const QString &prefix, std::vector<FolderEntry> &entries,
+                      const std::atomic<bool> *stop = nullptr);
+// The bytes that open root and the prefix of the paths below it.
+void presetRoot(const QString &root, QByteArray &folder, QString &prefix);
 
 // Walks root recursively and calls visit for every regular file (or symbolic link to one) whose
 // name matches "*.duf" case-insensitively, in walk order, until visit returns false. Hidden

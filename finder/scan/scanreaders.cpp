@@ -32,10 +32,12 @@ ScanReaders::ScanReaders(const QStringList &roots, const ScanCache &previous, in
     : m_previous(previous), m_window(window > 0 ? std::size_t(window) : windowFor(threads)), m_slots(m_window)
 {
     threads = std::max(1, threads);
-    // The readers wait for the walk, so none ends before the walker starts.
-    m_pool = makeScanPool(threads + 1);
+    // The readers wait for the walk and the walk for the listers: each task keeps a thread.
+    m_pool = makeScanPool(2 * threads + 1);
     for (int t = 0; t < threads; ++t)
         m_pool->start([this] { read(); });
+    for (int t = 0; t < threads; ++t)
+        m_pool->start([this] { list(); });
     m_pool->start([this, roots] { walk(roots); });
 }
 
@@ -47,11 +49,72 @@ ScanReaders::~ScanReaders()
 
 void ScanReaders::stop()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stopped = true;
-    m_forReaders.notify_all();
-    m_forWalker.notify_all();
-    m_forResults.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopped = true;
+        m_forReaders.notify_all();
+        m_forWalker.notify_all();
+        m_forResults.notify_all();
+    }
+    std::lock_guard<std::mutex> lock(m_listMutex);
+    m_toList.notify_all();
+    m_listed.notify_all();
+}
+
+void ScanReaders::list()
+{
+    for (;;) {
+        std::shared_ptr<WalkFolder> folder;
+        {
+            std::unique_lock<std::mutex> lock(m_listMutex);
+            m_toList.wait(lock, [this] { return m_stopped || m_walkOver || !m_unlisted.empty(); });
+            if (m_stopped || m_walkOver)
+                return;
+            folder = std::move(m_unlisted.back());
+            m_unlisted.pop_back();
+        }
+        std::vector<FolderEntry> entries;
+        listPresetFolder(folder->folder, folder->prefix, entries, &m_stopped);
+        std::vector<std::shared_ptr<WalkFolder>> subfolders;
+        for (const FolderEntry &e : entries) {
+            if (e.isFolder) {
+                subfolders.push_back(std::make_shared<WalkFolder>());
+                subfolders.back()->folder = e.folder;
+                subfolders.back()->prefix = e.file.path;
+            }
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_listMutex);
+            folder->entries = std::move(entries);
+            folder->subfolders = subfolders;
+            folder->listed = true;
+            m_unlisted.insert(m_unlisted.end(), subfolders.rbegin(), subfolders.rend());
+        }
+        m_listed.notify_all();
+        if (!subfolders.empty())
+            m_toList.notify_all();
+    }
+}
+
+bool ScanReaders::walkListed(const std::shared_ptr<WalkFolder> &folder, const std::function<bool(WalkedFile &&)> &give)
+{
+    {
+        std::unique_lock<std::mutex> lock(m_listMutex);
+        m_listed.wait(lock, [&] { return m_stopped || folder->listed; });
+        if (m_stopped)
+            return false;
+    }
+    std::size_t subfolder = 0;
+    for (FolderEntry &e : folder->entries) {
+        if (m_stopped.load(std::memory_order_relaxed))
+            return false;
+        if (e.isFolder ? !walkListed(folder->subfolders[subfolder++], give) : !give(std::move(e.file)))
+            return false;
+    }
+    // Given out: what it held is of no further use.
+    std::vector<FolderEntry>().swap(folder->entries);
+    std::vector<std::shared_ptr<WalkFolder>>().swap(folder->subfolders);
+    return true;
 }
 
 void ScanReaders::walk(const QStringList &roots)
@@ -70,18 +133,31 @@ void ScanReaders::walk(const QStringList &roots)
         m_forReaders.notify_all();
         return true;
     };
+    const auto give = [&](WalkedFile &&file) {
+        run.push_back(std::move(file));
+        return run.size() < kBatch || handOn();
+    };
     bool more = true;
     for (const QString &root : roots) {
-        more = walkPresetFiles(
-            root,
-            [&](const WalkedFile &file) {
-                run.push_back(file);
-                return run.size() < kBatch || handOn();
-            },
-            &m_stopped);
+        if (root.isEmpty())
+            continue;
+        auto top = std::make_shared<WalkFolder>();
+        presetRoot(root, top->folder, top->prefix);
+        {
+            std::lock_guard<std::mutex> lock(m_listMutex);
+            m_unlisted.push_back(top);
+        }
+        m_toList.notify_one();
+        more = walkListed(top, give);
         if (!more)
             break;
     }
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        m_walkOver = true;
+        m_unlisted.clear();
+    }
+    m_toList.notify_all();
     if (more && !run.empty())
         handOn();
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -18,8 +18,9 @@ class QThreadPool;
 
 // The reading half of the pose library scan, on a thread pool.
 //
-// What runs where: the pool's threads walk the content folders, look each file up in the last
-// scan's cache and read, inflate and take apart the presets that changed (PresetFactReader);
+// What runs where: the pool's threads list the content folders (a folder at a time, several at
+// once), put the listings together in walk order, look each file up in the last scan's cache and
+// read, inflate and take apart the presets that changed (PresetFactReader);
 // they touch no scene object, no undo stack, no widget and no module state of the plug-in, only
 // the files, the read-only cache and this reader's own queue. The GUI thread takes the results
 // out in walk order and does everything else: the index, the progress dialog, posing and
@@ -66,7 +67,18 @@ private:
         bool ready = false;
         ScanFile file;
     };
+    // A folder of the walk, listed by a lister, then given out in walk order by the walk.
+    struct WalkFolder {
+        QByteArray folder;
+        QString prefix;
+        bool listed = false;
+        std::vector<FolderEntry> entries;
+        std::vector<std::shared_ptr<WalkFolder>> subfolders;  // of its folder entries, in order
+    };
     void walk(const QStringList &roots);
+    // Gives out the files of folder and of its subfolders in walk order; false when stopped.
+    bool walkListed(const std::shared_ptr<WalkFolder> &folder, const std::function<bool(WalkedFile &&)> &give);
+    void list();
     void read();
 
     const ScanCache &m_previous;
@@ -83,6 +95,13 @@ private:
     std::size_t m_consumed = 0;       // files next() took from the slots
     std::vector<Slot> m_slots;        // file k's result in slot k % window
     std::deque<ScanFile> m_taken;     // results next() took from the slots, not yet given out
+    // The folders still to list, the last listed one's first subfolder on top, so the listing runs
+    // close ahead of the walk; guarded, with the folders' listings, by m_listMutex.
+    std::mutex m_listMutex;
+    std::condition_variable m_toList;   // a folder to list, or the end
+    std::condition_variable m_listed;   // a folder was listed, or the end
+    std::vector<std::shared_ptr<WalkFolder>> m_unlisted;
+    bool m_walkOver = false;
     std::unique_ptr<QThreadPool> m_pool;
 };
 
