@@ -15,8 +15,8 @@
 // - how soon the reader threads stop when a scan is cancelled while reading;
 // - applying one pose beside inflating its file alone.
 //
-// "finder_library_bench --write-library FOLDER POSES" only writes a library (for the studio
-// benchmark, bench/finder/studio_scan.sh).
+// "finder_library_bench --write-library FOLDER POSES [poses|installed|distinct]" only writes a
+// library (for the studio benchmarks, bench/finder/studio_scan.sh and studio_installed.sh).
 
 #include "benchstudio.h"
 #include "finder/scan/duplicatesearches.h"
@@ -562,8 +562,13 @@ BENCHMARK(BM_InflateOnePose)->Unit(benchmark::kMicrosecond)->Repetitions(3)->Rep
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--write-library") == 0) {
-        const int files = writePoseLibrary(QString::fromLocal8Bit(argv[2]), studio().figure, planFor(std::atoi(argv[3])));
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--write-library") == 0) {
+        PoseLibraryPlan plan = planFor(std::atoi(argv[3]));
+        const QByteArray kind = argc == 5 ? QByteArray(argv[4]) : QByteArray("poses");
+        plan.otherPresetsPerPose = kind == "installed" ? kOtherPresetsPerPose : 0;
+        plan.distinct = kind == "distinct";
+        plan.oddFiles = kind != "distinct";
+        const int files = writePoseLibrary(QString::fromLocal8Bit(argv[2]), studio().figure, plan);
         std::printf("%d files\n", files);
         return files > 0 ? 0 : 1;
     }

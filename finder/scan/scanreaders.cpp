@@ -12,7 +12,9 @@ namespace tarnwick {
 namespace {
 
 // How far the walk may run ahead of the results given out, in windows.
-constexpr std::size_t kWalkAhead = 4;
+constexpr std::size_t kWalkAhead = 2;
+// Entries the listers may list ahead of the walk.
+constexpr std::size_t kListAhead = 16384;
 // Files go between the threads in runs of this many: most files of a re-scan are only looked up
 // in the cache, and a hand-over per file (a lock and a wake-up each) cost more than the walk.
 constexpr std::size_t kBatch = 32;
@@ -23,9 +25,10 @@ std::size_t ScanReaders::runLength() { return kBatch; }
 
 std::size_t ScanReaders::windowFor(int threads)
 {
-    // Each reader takes a run at a time: a window of a few runs per reader keeps them all busy
-    // while the results wait for the slowest file in walk order.
-    return std::max<std::size_t>(256, 4 * kBatch * std::size_t(std::max(1, threads)));
+    // Each reader takes a run at a time: a window of many runs per reader keeps them all busy
+    // while the results wait for the slowest file in walk order, and while the GUI thread, which
+    // takes them, is busy with the progress dialog's events.
+    return std::max<std::size_t>(1024, 32 * kBatch * std::size_t(std::max(1, threads)));
 }
 
 ScanReaders::ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window)
@@ -67,50 +70,83 @@ void ScanReaders::list()
         std::shared_ptr<WalkFolder> folder;
         {
             std::unique_lock<std::mutex> lock(m_listMutex);
-            m_toList.wait(lock, [this] { return m_stopped || m_walkOver || !m_unlisted.empty(); });
+            m_toList.wait(lock, [this] {
+                return m_stopped || m_walkOver || (!m_unlisted.empty() && m_listedAhead < kListAhead);
+            });
             if (m_stopped || m_walkOver)
                 return;
             folder = std::move(m_unlisted.back());
             m_unlisted.pop_back();
         }
-        std::vector<FolderEntry> entries;
-        listPresetFolder(folder->folder, folder->prefix, entries, &m_stopped);
-        std::vector<std::shared_ptr<WalkFolder>> subfolders;
-        for (const FolderEntry &e : entries) {
-            if (e.isFolder) {
-                subfolders.push_back(std::make_shared<WalkFolder>());
-                subfolders.back()->folder = e.folder;
-                subfolders.back()->prefix = e.file.path;
-            }
-        }
-        {
-            std::lock_guard<std::mutex> lock(m_listMutex);
-            folder->entries = std::move(entries);
-            folder->subfolders = subfolders;
-            folder->listed = true;
-            m_unlisted.insert(m_unlisted.end(), subfolders.rbegin(), subfolders.rend());
-        }
-        m_listed.notify_all();
-        if (!subfolders.empty())
-            m_toList.notify_all();
+        listFolder(folder);
     }
+}
+
+void ScanReaders::listFolder(const std::shared_ptr<WalkFolder> &folder)
+{
+    std::vector<FolderEntry> entries;
+    listPresetFolder(folder->folder, folder->prefix, entries, &m_stopped);
+    std::vector<std::shared_ptr<WalkFolder>> subfolders;
+    for (const FolderEntry &e : entries) {
+        if (e.isFolder) {
+            subfolders.push_back(std::make_shared<WalkFolder>());
+            subfolders.back()->folder = e.folder;
+            subfolders.back()->prefix = e.file.path;
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        m_listedAhead += entries.size();
+        folder->entries = std::move(entries);
+        folder->subfolders = subfolders;
+        folder->listed = true;
+        m_unlisted.insert(m_unlisted.end(), subfolders.rbegin(), subfolders.rend());
+    }
+    m_listed.notify_all();
+    if (!subfolders.empty())
+        m_toList.notify_all();
 }
 
 bool ScanReaders::walkListed(const std::shared_ptr<WalkFolder> &folder, const std::function<bool(WalkedFile &&)> &give)
 {
     {
         std::unique_lock<std::mutex> lock(m_listMutex);
+        // A folder no lister has taken yet is listed here: the listers may be waiting for the walk
+        // to catch up.
+        const auto unlisted = std::find(m_unlisted.begin(), m_unlisted.end(), folder);
+        if (!folder->listed && unlisted != m_unlisted.end()) {
+            m_unlisted.erase(unlisted);
+            lock.unlock();
+            listFolder(folder);
+            lock.lock();
+        }
         m_listed.wait(lock, [&] { return m_stopped || folder->listed; });
         if (m_stopped)
             return false;
     }
+    // Entries given out make room for the listers, a run of them at a time.
+    std::size_t given = 0;
+    const auto makeRoom = [&] {
+        bool listersWait = false;
+        {
+            std::lock_guard<std::mutex> lock(m_listMutex);
+            listersWait = m_listedAhead >= kListAhead && !m_unlisted.empty();
+            m_listedAhead -= given;
+        }
+        given = 0;
+        if (listersWait)
+            m_toList.notify_all();
+    };
     std::size_t subfolder = 0;
     for (FolderEntry &e : folder->entries) {
         if (m_stopped.load(std::memory_order_relaxed))
             return false;
+        if (++given >= kBatch || e.isFolder)
+            makeRoom();
         if (e.isFolder ? !walkListed(folder->subfolders[subfolder++], give) : !give(std::move(e.file)))
             return false;
     }
+    makeRoom();
     // Given out: what it held is of no further use.
     std::vector<FolderEntry>().swap(folder->entries);
     std::vector<std::shared_ptr<WalkFolder>>().swap(folder->subfolders);

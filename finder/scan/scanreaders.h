@@ -79,6 +79,8 @@ private:
     // Gives out the files of folder and of its subfolders in walk order; false when stopped.
     bool walkListed(const std::shared_ptr<WalkFolder> &folder, const std::function<bool(WalkedFile &&)> &give);
     void list();
+    // Lists folder and makes its listing and its subfolders known (m_listMutex not held).
+    void listFolder(const std::shared_ptr<WalkFolder> &folder);
     void read();
 
     const ScanCache &m_previous;
@@ -96,11 +98,13 @@ private:
     std::vector<Slot> m_slots;        // file k's result in slot k % window
     std::deque<ScanFile> m_taken;     // results next() took from the slots, not yet given out
     // The folders still to list, the last listed one's first subfolder on top, so the listing runs
-    // close ahead of the walk; guarded, with the folders' listings, by m_listMutex.
+    // close ahead of the walk, and never more than a bounded number of entries ahead of it (the
+    // walk lists a folder it needs itself); guarded, with the folders' listings, by m_listMutex.
     std::mutex m_listMutex;
     std::condition_variable m_toList;   // a folder to list, or the end
     std::condition_variable m_listed;   // a folder was listed, or the end
     std::vector<std::shared_ptr<WalkFolder>> m_unlisted;
+    std::size_t m_listedAhead = 0;  // entries listed and not yet given out by the walk
     bool m_walkOver = false;
     std::unique_ptr<QThreadPool> m_pool;
 };
