@@ -2,6 +2,7 @@
 // (gunzipped when they are gzip, as the loader takes them) both must find the same pose preset,
 // figure kind, content key and signature-bone rotations. A difference aborts.
 #include "finder/scan/presetfacts.h"
+#include "finder/store/finderstate.h"
 #include "presets/presetsegments.h"
 #include "presets/presetstate.h"
 
