@@ -107,7 +107,8 @@ void ScanReaders::listFolder(const std::shared_ptr<WalkFolder> &folder)
         m_toList.notify_all();
 }
 
-bool ScanReaders::walkListed(const std::shared_ptr<WalkFolder> &folder, const std::function<bool(WalkedFile &&)> &give)
+bool ScanReaders::walkListed(const std::shared_ptr<WalkFolder> &folder, const std::function<bool(WalkedFile &&)> &give,
+                             const std::function<bool()> &handOn)
 {
     {
         std::unique_lock<std::mutex> lock(m_listMutex);
@@ -143,10 +144,13 @@ bool ScanReaders::walkListed(const std::shared_ptr<WalkFolder> &folder, const st
             return false;
         if (++given >= kBatch || e.isFolder)
             makeRoom();
-        if (e.isFolder ? !walkListed(folder->subfolders[subfolder++], give) : !give(std::move(e.file)))
+        if (e.isFolder ? !walkListed(folder->subfolders[subfolder++], give, handOn) : !give(std::move(e.file)))
             return false;
     }
     makeRoom();
+    // The files of a folder go on now: what comes next may take long to walk and hold none.
+    if (folder->entries.size() > folder->subfolders.size() && !handOn())
+        return false;
     // Given out: what it held is of no further use.
     std::vector<FolderEntry>().swap(folder->entries);
     std::vector<std::shared_ptr<WalkFolder>>().swap(folder->subfolders);
@@ -173,6 +177,7 @@ void ScanReaders::walk(const QStringList &roots)
         run.push_back(std::move(file));
         return run.size() < kBatch || handOn();
     };
+    const auto handOnAny = [&] { return run.empty() || handOn(); };
     bool more = true;
     for (const QString &root : roots) {
         if (root.isEmpty())
@@ -184,7 +189,7 @@ void ScanReaders::walk(const QStringList &roots)
             m_unlisted.push_back(top);
         }
         m_toList.notify_one();
-        more = walkListed(top, give);
+        more = walkListed(top, give, handOnAny);
         if (!more)
             break;
     }

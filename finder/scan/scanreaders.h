@@ -76,8 +76,10 @@ private:
         std::vector<std::shared_ptr<WalkFolder>> subfolders;  // of its folder entries, in order
     };
     void walk(const QStringList &roots);
-    // Gives out the files of folder and of its subfolders in walk order; false when stopped.
-    bool walkListed(const std::shared_ptr<WalkFolder> &folder, const std::function<bool(WalkedFile &&)> &give);
+    // Gives out the files of folder and of its subfolders in walk order, handing on what was given
+    // at the end of every folder that had files; false when stopped.
+    bool walkListed(const std::shared_ptr<WalkFolder> &folder, const std::function<bool(WalkedFile &&)> &give,
+                    const std::function<bool()> &handOn);
     void list();
     // Lists folder and makes its listing and its subfolders known (m_listMutex not held).
     void listFolder(const std::shared_ptr<WalkFolder> &folder);
