@@ -26,17 +26,20 @@ constexpr int kTake = 2;
 // The participants' coordinates, point and centre of each, participant after participant.
 struct Coordinates {
     Coordinates(const std::vector<int> &participants, const MatchSearch &search)
-        : dims(std::size_t(search.dimensions)), points(participants.size() * dims), centres(points.size())
+        : dims(std::size_t(search.dimensions)), sameCentres(search.centreIsPoint), points(participants.size() * dims),
+          centres(sameCentres ? 0 : points.size())
     {
         for (std::size_t k = 0; k < participants.size(); ++k) {
             search.point(participants[k], &points[k * dims]);
-            search.centre(participants[k], &centres[k * dims]);
+            if (!sameCentres)
+                search.centre(participants[k], &centres[k * dims]);
         }
     }
     const float *point(std::size_t k) const { return &points[k * dims]; }
-    const float *centre(std::size_t k) const { return &centres[k * dims]; }
+    const float *centre(std::size_t k) const { return sameCentres ? point(k) : &centres[k * dims]; }
 
     std::size_t dims;
+    bool sameCentres;
     std::vector<float> points, centres;
 };
 

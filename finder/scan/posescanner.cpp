@@ -255,6 +255,9 @@ void walkAndRead(ScanRun &run)
     for (int d = 0; d < content->getNumContentDirectories(); ++d)
         roots << content->getContentDirectoryPath(d);
     auto readers = std::make_unique<ScanReaders>(roots, run.previous, scanThreads());
+    // A library much like the last one: room for it at once, not by doubling.
+    run.next.records.reserve(run.previous.records.size());
+    run.next.poses.reserve(run.previous.poses.size());
     ScanFile f;
     bool unchanged = true;
     while (readers->next(f, [&] { return !run.checkCancel(); })) {

@@ -232,28 +232,40 @@ ScanCache loadScanCache(const QString &path)
 
 bool writeScanCacheTo(QIODevice &device, const ScanCache &cache)
 {
-    QByteArray body;
-    {
-        QBuffer buffer(&body);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream out(&buffer);
-        setUpDataStream(out);
-        out << kCacheVersion << kReadingRulesVersion << qint32(cache.figurePrint.size());
-        out.writeRawData(cache.figurePrint.constData(), cache.figurePrint.size());
-        out << qint32(cache.records.size());
-        for (const ScanCacheRecord &r : cache.records)
-            writeRecord(out, r, cache);
-        out << qint32(cache.hasIndex ? int(cache.indexRecords.size()) : -1);
-        if (cache.hasIndex) {
-            for (int record : cache.indexRecords)
-                out << qint32(record);
-        }
-        if (out.status() != QDataStream::Ok)
-            return false;
+    // Written a chunk at a time, the checksum taken as it goes: a large cache is never held twice.
+    constexpr int kChunk = 1 << 20;
+    QByteArray chunk;
+    quint32 sum = quint32(crc32_z(0L, Z_NULL, 0));
+    bool written = true;
+    QBuffer buffer(&chunk);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    setUpDataStream(out);
+    const auto flush = [&] {
+        sum = quint32(crc32_z(sum, reinterpret_cast<const Bytef *>(chunk.constData()), z_size_t(chunk.size())));
+        written = written && device.write(chunk) == chunk.size();
+        buffer.seek(0);
+        chunk.resize(0);
+    };
+    out << kCacheVersion << kReadingRulesVersion << qint32(cache.figurePrint.size());
+    out.writeRawData(cache.figurePrint.constData(), cache.figurePrint.size());
+    out << qint32(cache.records.size());
+    for (const ScanCacheRecord &r : cache.records) {
+        writeRecord(out, r, cache);
+        if (chunk.size() >= kChunk)
+            flush();
     }
-    char sum[kChecksumBytes];
-    qToLittleEndian<quint32>(checksumOf(body.constData(), body.size()), sum);
-    return device.write(body) == body.size() && device.write(sum, kChecksumBytes) == kChecksumBytes;
+    out << qint32(cache.hasIndex ? int(cache.indexRecords.size()) : -1);
+    if (cache.hasIndex) {
+        for (int record : cache.indexRecords)
+            out << qint32(record);
+    }
+    if (out.status() != QDataStream::Ok)
+        return false;
+    flush();
+    char bytes[kChecksumBytes];
+    qToLittleEndian<quint32>(sum, bytes);
+    return written && device.write(bytes, kChecksumBytes) == kChecksumBytes;
 }
 
 bool saveScanCache(const QString &folder, const QString &path, const ScanCache &cache)
