@@ -255,9 +255,13 @@ void walkAndRead(ScanRun &run)
     for (int d = 0; d < content->getNumContentDirectories(); ++d)
         roots << content->getContentDirectoryPath(d);
     auto readers = std::make_unique<ScanReaders>(roots, run.previous, scanThreads());
-    // A library much like the last one: room for it at once, not by doubling.
+    // A library much like the last one: room for it at once, not by doubling. The last scan's pose
+    // records become this one's (the readers look only at its file records): an unchanged file keeps
+    // its record where it is, without a copy, and records of files now gone are never written.
     run.next.records.reserve(run.previous.records.size());
-    run.next.poses.reserve(run.previous.poses.size());
+    run.next.poses = std::move(run.previous.poses);
+    run.previous.poses.clear();
+    run.carried.assign(run.next.poses.size(), 0);
     ScanFile f;
     bool unchanged = true;
     while (readers->next(f, [&] { return !run.checkCancel(); })) {
@@ -270,9 +274,8 @@ void walkAndRead(ScanRun &run)
             unchanged = unchanged && std::size_t(f.known - run.previous.records.data()) == run.next.records.size();
             run.cacheChanged = run.cacheChanged || r.settled != f.known->settled;
             if (f.known->pose >= 0) {
-                r.pose = int(run.next.poses.size());
-                run.next.poses.push_back(run.previous.poses[std::size_t(f.known->pose)]);
-                run.carried.push_back(run.next.poses.back().measured);
+                r.pose = f.known->pose;
+                run.carried[std::size_t(r.pose)] = run.next.poses[std::size_t(r.pose)].measured;
             }
         } else {
             ++scanStats().read;
