@@ -308,6 +308,9 @@ void walkAndRead(ScanRun &run)
     readers.reset();
     if (run.cancelled())
         scanStats().cancelToStoppedNs = stopping.nsecsElapsed();
+    // The store grew by halves while the walk found poses: what it did not fill goes back before
+    // the searching passes take their memory.
+    fitIndexEntries();
 }
 
 void identifyAll(ScanRun &run)

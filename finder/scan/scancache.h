@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <vector>
 
 class QIODevice;
@@ -65,7 +66,8 @@ struct ScanCache {
     // changed, measures differently and so makes every stored signature unusable.
     QByteArray figurePrint;
     std::vector<ScanCacheRecord> records;  // in walk order
-    std::vector<PoseRecord> poses;
+    // A deque: a large library's records are never copied whole as they grow.
+    std::deque<PoseRecord> poses;
     // The index the scan made: the record number of each entry, in index order.
     bool hasIndex = false;
     std::vector<int> indexRecords;

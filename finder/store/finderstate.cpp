@@ -66,6 +66,18 @@ bool reserveRankRows(int n)
     return reserveSlots(finderState().ranks, n, rankRowLimit());
 }
 
+void fitIndexEntries()
+{
+    FinderState &s = finderState();
+    if (s.entries.empty())
+        return;
+    const std::size_t keep = std::size_t(std::max({s.indexCount, std::min(kFirstSlots, indexEntryLimit()), 1}));
+    if (s.entries.size() > keep) {
+        s.entries.resize(keep);
+        s.entries.shrink_to_fit();
+    }
+}
+
 int indexEntryLimit() { return finderLimits().indexEntries; }
 int rankRowLimit() { return finderLimits().rankRows; }
 

@@ -87,6 +87,8 @@ void allocateFinderTables();
 bool reserveIndexEntries(int n);
 // The same for the ranks table and rankRowLimit().
 bool reserveRankRows(int n);
+// Gives back the index store's slots past the count (keeping a few): they hold stale copies only.
+void fitIndexEntries();
 // The most entries and rows the stores take: kMaxIndexEntries and kMaxRankRows unless tests set
 // smaller limits (0 or less restores them).
 int indexEntryLimit();
