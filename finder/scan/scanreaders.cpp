@@ -70,11 +70,17 @@ void ScanReaders::list()
         std::shared_ptr<WalkFolder> folder;
         {
             std::unique_lock<std::mutex> lock(m_listMutex);
-            m_toList.wait(lock, [this] {
-                return m_stopped || m_walkOver || (!m_unlisted.empty() && m_listedAhead < kListAhead);
-            });
-            if (m_stopped || m_walkOver)
-                return;
+            for (;;) {
+                if (m_stopped || m_walkOver)
+                    return;
+                // Held at the bound until the walk has given out half of what was listed ahead,
+                // so that the listers do not wake for every run the walk gives out.
+                if (m_listedAhead >= kListAhead)
+                    m_listersHeld = true;
+                if (!m_unlisted.empty() && !m_listersHeld)
+                    break;
+                m_toList.wait(lock);
+            }
             folder = std::move(m_unlisted.back());
             m_unlisted.pop_back();
         }
@@ -131,8 +137,10 @@ bool ScanReaders::walkListed(const std::shared_ptr<WalkFolder> &folder, const st
         bool listersWait = false;
         {
             std::lock_guard<std::mutex> lock(m_listMutex);
-            listersWait = m_listedAhead >= kListAhead && !m_unlisted.empty();
             m_listedAhead -= given;
+            listersWait = m_listersHeld && m_listedAhead <= kListAhead / 2;
+            if (listersWait)
+                m_listersHeld = false;
         }
         given = 0;
         if (listersWait)
@@ -148,8 +156,8 @@ bool ScanReaders::walkListed(const std::shared_ptr<WalkFolder> &folder, const st
             return false;
     }
     makeRoom();
-    // The files of a folder go on now: what comes next may take long to walk and hold none.
-    if (folder->entries.size() > folder->subfolders.size() && !handOn())
+    // Files do not wait long for a full run: what comes next may take long to walk and hold none.
+    if (!handOn())
         return false;
     // Given out: what it held is of no further use.
     std::vector<FolderEntry>().swap(folder->entries);
@@ -177,7 +185,16 @@ void ScanReaders::walk(const QStringList &roots)
         run.push_back(std::move(file));
         return run.size() < kBatch || handOn();
     };
-    const auto handOnAny = [&] { return run.empty() || handOn(); };
+    // A run not yet full goes on once it has waited a few milliseconds: handing on every folder's
+    // files at once would wake the readers for a few files each.
+    auto lastHandOn = std::chrono::steady_clock::now();
+    const auto handOnAny = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (run.empty() || now - lastHandOn < std::chrono::milliseconds(5))
+            return true;
+        lastHandOn = now;
+        return handOn();
+    };
     bool more = true;
     for (const QString &root : roots) {
         if (root.isEmpty())

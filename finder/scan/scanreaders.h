@@ -76,8 +76,8 @@ private:
         std::vector<std::shared_ptr<WalkFolder>> subfolders;  // of its folder entries, in order
     };
     void walk(const QStringList &roots);
-    // Gives out the files of folder and of its subfolders in walk order, handing on what was given
-    // at the end of every folder that had files; false when stopped.
+    // Gives out the files of folder and of its subfolders in walk order, calling handOn at the end
+    // of every folder; false when stopped.
     bool walkListed(const std::shared_ptr<WalkFolder> &folder, const std::function<bool(WalkedFile &&)> &give,
                     const std::function<bool()> &handOn);
     void list();
@@ -107,6 +107,7 @@ private:
     std::condition_variable m_listed;   // a folder was listed, or the end
     std::vector<std::shared_ptr<WalkFolder>> m_unlisted;
     std::size_t m_listedAhead = 0;  // entries listed and not yet given out by the walk
+    bool m_listersHeld = false;     // the listers reached the bound and wait for half of it
     bool m_walkOver = false;
     std::unique_ptr<QThreadPool> m_pool;
 };
