@@ -15,7 +15,9 @@ namespace tarnwick {
 namespace {
 
 constexpr int kGzipLevel = 6;
-constexpr int kGzipBuffer = 65536;
+// Compressed bytes read at a time. Most files are only probed, which takes a few KB of input:
+// a larger buffer would only be filled (and cleared) for nothing.
+constexpr int kGzipBuffer = 8192;
 
 // Reads until limit bytes are in, the device is exhausted or it fails; the count read, or -1
 // when the first read already failed.

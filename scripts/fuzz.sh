@@ -8,7 +8,7 @@
 #   bash scripts/fuzz.sh fuzz_preset_reader
 #   bash scripts/fuzz.sh --build build-mine   # another build folder
 # Inputs that crash land in build-fuzz/findings/<target>/; keep each one as a regression fixture
-# (tests/presets/fixtures/fuzz/, tests/finder/store/fixtures/index/, .../ranks/,
+# (tests/presets/fixtures/fuzz/ for both preset readers, tests/finder/store/fixtures/index/, .../ranks/,
 # tests/finder/browse/fixtures/labels/ or
 # tests/pane/fixtures/settings/), where the normal tests replay it.
 set -euo pipefail
@@ -26,8 +26,8 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_preset_reader fuzz_index_reader fuzz_ranks_reader fuzz_settings_reader
-                                     fuzz_pose_label)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_preset_reader fuzz_preset_facts fuzz_index_reader fuzz_ranks_reader
+                                     fuzz_settings_reader fuzz_pose_label)
 
 bash scripts/setup.sh --fuzz
 sanitize="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -40,7 +40,7 @@ cmake --build "$build" --target "${targets[@]}" -j "${FUZZ_JOBS:-$(nproc)}"
 # Seeds: the hand-made fixtures of each reader, plus whatever earlier runs found interesting.
 seeds_for() {
   case "$1" in
-    fuzz_preset_reader) echo tests/presets/fixtures ;;
+    fuzz_preset_reader|fuzz_preset_facts) echo tests/presets/fixtures ;;
     fuzz_index_reader) echo tests/finder/store/fixtures/index ;;
     fuzz_ranks_reader) echo tests/finder/store/fixtures/ranks ;;
     fuzz_settings_reader) echo tests/pane/fixtures/settings ;;

@@ -35,7 +35,8 @@ using namespace tarnwick;
 
 namespace {
 
-constexpr int kEntries = kMaxIndexEntries;
+// A full index of the size the index had before it could grow: the figures stay comparable.
+constexpr int kEntries = 65536;
 constexpr int kPresets = 64;
 
 const char *const kLimbs[] = {"lShin", "rShin", "lShldrBend", "rShldrBend", "lForearmBend", "rForearmBend",
@@ -87,6 +88,7 @@ struct Library {
             presets[size_t(p)].signatureValid = true;
         }
         FinderState &f = finderState();
+        reserveIndexEntries(kEntries);
         for (int i = 0; i < kEntries; ++i) {
             PoseIndexEntry &e = f.entries[size_t(i)];
             e = presets[size_t(i % kPresets)];

@@ -15,8 +15,8 @@
 // - how soon the reader threads stop when a scan is cancelled while reading;
 // - applying one pose beside inflating its file alone.
 //
-// "finder_library_bench --write-library FOLDER POSES" only writes a library (for the studio
-// benchmark, bench/finder/studio_scan.sh).
+// "finder_library_bench --write-library FOLDER POSES [poses|installed|distinct]" only writes a
+// library (for the studio benchmarks, bench/finder/studio_scan.sh and studio_installed.sh).
 
 #include "benchstudio.h"
 #include "finder/scan/duplicatesearches.h"
@@ -39,6 +39,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -72,12 +73,17 @@ Studio &studio()
     return s;
 }
 
-QString libraryRoot(int poses)
+QString librariesFolder()
 {
     QString base = qEnvironmentVariable("TARNWICK_BENCH_LIBRARIES");
     if (base.isEmpty())
         base = QDir::tempPath() + QStringLiteral("/tarnwick-bench-libraries");
-    return base + QStringLiteral("/poses-%1").arg(poses);
+    return base;
+}
+
+QString libraryRoot(int poses)
+{
+    return librariesFolder() + QStringLiteral("/poses-%1").arg(poses);
 }
 
 PoseLibraryPlan planFor(int poses)
@@ -89,14 +95,63 @@ PoseLibraryPlan planFor(int poses)
     return plan;
 }
 
-// The library of that many poses, written once: a marker file says it is complete.
-QString library(int poses)
+// The library at root, written once by plan: a marker file says it is complete.
+QString libraryAt(const QString &root, const PoseLibraryPlan &plan)
 {
-    const QString root = libraryRoot(poses);
     const QString marker = root + QStringLiteral("/.complete-v1");
     if (!QFile::exists(marker)) {
         QDir(root).removeRecursively();
-        writePoseLibrary(root, studio().figure, planFor(poses));
+        writePoseLibrary(root, studio().figure, plan);
+        QFile done(marker);
+        done.open(QIODevice::WriteOnly);
+    }
+    return root;
+}
+
+QString library(int poses)
+{
+    return libraryAt(libraryRoot(poses), planFor(poses));
+}
+
+// Installed content: twenty presets that are not poses (materials, shaders, wearables, hair) for
+// every pose, most of them gzip'd like the poses.
+constexpr int kOtherPresetsPerPose = 20;
+
+QString installedLibrary(int poses)
+{
+    PoseLibraryPlan plan = planFor(poses);
+    plan.otherPresetsPerPose = kOtherPresetsPerPose;
+    return libraryAt(librariesFolder() + QStringLiteral("/installed-%1").arg(poses), plan);
+}
+
+// Poses none of which is a copy, a mirror twin or a near twin of another: every one is offered.
+QString distinctLibrary(int poses)
+{
+    PoseLibraryPlan plan = planFor(poses);
+    plan.distinct = true;
+    plan.oddFiles = false;
+    return libraryAt(librariesFolder() + QStringLiteral("/distinct-%1").arg(poses), plan);
+}
+
+// A few poses in the first folder, then folders that hold no preset (a texture in every tenth):
+// a scan cancelled after the first poses still has all of them to walk.
+QString foldersLibrary(int folders)
+{
+    const QString root = librariesFolder() + QStringLiteral("/folders-%1").arg(folders);
+    const QString marker = root + QStringLiteral("/.complete-v1");
+    if (!QFile::exists(marker)) {
+        QDir(root).removeRecursively();
+        PoseLibraryPlan plan = planFor(20);
+        plan.oddFiles = false;
+        writePoseLibrary(root + QStringLiteral("/A"), studio().figure, plan);
+        for (int f = 0; f < folders; ++f) {
+            const QString folder = root + QStringLiteral("/B/%1/%2").arg(f / 1000, 3, 10, QLatin1Char('0')).arg(f);
+            QDir().mkpath(folder);
+            if (f % 10 == 0) {
+                QFile texture(folder + QStringLiteral("/texture.jpg"));
+                texture.open(QIODevice::WriteOnly);
+            }
+        }
         QFile done(marker);
         done.open(QIODevice::WriteOnly);
     }
@@ -159,6 +214,102 @@ void resetPeakMemory()
         refs.write("5");
 }
 
+// The least a scan must do with a file, on one core: inflate its first 1 KiB (or read it, when it
+// is plain) and, only for a pose preset, read on to its end from the same stream.
+qint64 readHeadAndPoses(const QString &path, std::vector<unsigned char> &in, std::vector<unsigned char> &out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    constexpr qint64 kHead = 1024;
+    auto isPose = [](const unsigned char *bytes, qint64 n) {
+        QByteArray head(reinterpret_cast<const char *>(bytes), int(n));
+        return head.toLower().contains("preset_pose");
+    };
+    qint64 got = file.read(reinterpret_cast<char *>(in.data()), qint64(in.size()));
+    if (got < 2 || in[0] != 0x1f || in[1] != 0x8b) {
+        if (got <= 0)
+            return 0;
+        if (!isPose(in.data(), std::min(got, kHead)))
+            return std::min(got, kHead);
+        qint64 total = got;
+        while ((got = file.read(reinterpret_cast<char *>(in.data()), qint64(in.size()))) > 0)
+            total += got;
+        return total;
+    }
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK)
+        return 0;
+    qint64 total = 0;
+    bool head = true;
+    int ret = Z_OK;
+    z.next_in = in.data();
+    z.avail_in = uInt(got);
+    while (ret == Z_OK) {
+        z.next_out = out.data();
+        z.avail_out = uInt(head ? kHead - total : qint64(out.size()));
+        ret = inflate(&z, Z_NO_FLUSH);
+        total += qint64(head ? kHead - total : qint64(out.size())) - z.avail_out;
+        if (head && (total >= kHead || ret != Z_OK)) {
+            if (!isPose(out.data(), total))
+                break;
+            head = false;
+        }
+        if (ret == Z_OK && z.avail_in == 0) {
+            got = file.read(reinterpret_cast<char *>(in.data()), qint64(in.size()));
+            if (got <= 0)
+                break;
+            z.next_in = in.data();
+            z.avail_in = uInt(got);
+        }
+    }
+    inflateEnd(&z);
+    return total;
+}
+
+void headFloor(benchmark::State &state, const QString &root)
+{
+    const std::vector<QString> files = presetFiles(root);
+    std::vector<unsigned char> in(16384), out(1 << 20);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        for (const QString &f : files)
+            bytes += readHeadAndPoses(f, in, out);
+    }
+    state.counters["files"] = double(files.size());
+    benchmark::DoNotOptimize(bytes);
+}
+
+void BM_HeadFloorInstalled(benchmark::State &state) { headFloor(state, installedLibrary(int(state.range(0)))); }
+
+// The scan's own walk alone, on one thread.
+void BM_WalkInstalled(benchmark::State &state)
+{
+    const QString root = installedLibrary(int(state.range(0)));
+    int files = 0;
+    for (auto _ : state) {
+        files = 0;
+        walkPresetFiles(root, [&](const WalkedFile &) { return ++files > 0; });
+    }
+    state.counters["files"] = files;
+}
+
+// The one-core status walk of the .duf files: find with their size and times.
+void BM_FindStatFloorInstalled(benchmark::State &state)
+{
+    const QString root = installedLibrary(int(state.range(0)));
+    for (auto _ : state) {
+        QProcess find;
+        find.setStandardOutputFile(QProcess::nullDevice());
+        find.start(QStringLiteral("find"), {root, QStringLiteral("-name"), QStringLiteral("*.duf"), QStringLiteral("-printf"),
+                                            QStringLiteral("%s %T@ %C@\\n")});
+        if (!find.waitForFinished(600000) || find.exitCode() != 0) {
+            state.SkipWithError("find failed");
+            return;
+        }
+    }
+}
+
 void BM_ZlibFloorInflateTwice(benchmark::State &state)
 {
     const std::vector<QString> files = presetFiles(library(int(state.range(0))));
@@ -201,10 +352,10 @@ void BM_PythonPeer(benchmark::State &state)
     state.SetLabel(answer.toStdString());
 }
 
-void scanOnce(benchmark::State &state, bool withCache)
+void scanOnce(benchmark::State &state, bool withCache, const QString &root)
 {
     Studio &s = studio();
-    s.useLibrary(library(int(state.range(0))));
+    s.useLibrary(root);
     if (withCache) {
         s.forgetCache();
         scanPoseLibrary();  // makes the cache the measured scans start from
@@ -231,8 +382,52 @@ void scanOnce(benchmark::State &state, bool withCache)
     state.counters["dupMs"] = double(stats.duplicatesNs) / 1e6;
     state.counters["mirrorMs"] = double(stats.mirrorsNs) / 1e6;
     state.counters["similarMs"] = double(stats.similarNs) / 1e6;
+    state.counters["leftOut"] = stats.leftOut;
     if (!withCache)
         state.counters["peakOverBeforeMB"] = double(peak - before) / 1024.0;
+    // What the plug-in keeps on disk beside the index for the next scan.
+    state.counters["cacheMB"] = double(QFileInfo(finderPaths().scanCacheFile).size()) / (1024.0 * 1024.0);
+}
+
+void scanOnce(benchmark::State &state, bool withCache)
+{
+    scanOnce(state, withCache, library(int(state.range(0))));
+}
+
+// Installed content on the default threads: the first scan and the re-scan of it unchanged.
+void BM_FirstScanInstalled(benchmark::State &state)
+{
+    state.counters["threads"] = scanThreads();
+    scanOnce(state, false, installedLibrary(int(state.range(0))));
+}
+void BM_RescanInstalled(benchmark::State &state)
+{
+    state.counters["threads"] = scanThreads();
+    scanOnce(state, true, installedLibrary(int(state.range(0))));
+}
+// Every one of many distinct poses offered, and the memory that takes.
+void BM_FirstScanDistinct(benchmark::State &state)
+{
+    state.counters["threads"] = scanThreads();
+    scanOnce(state, false, distinctLibrary(int(state.range(0))));
+}
+
+// A scan cancelled once its first poses are found, with every folder without presets still to
+// walk: from the cancel seen to the scan's end.
+void BM_CancelBeforeFolders(benchmark::State &state)
+{
+    Studio &s = studio();
+    s.useLibrary(foldersLibrary(int(state.range(0))));
+    setScanProgressPace(nullptr, 0);
+    for (auto _ : state) {
+        s.forgetCache();
+        DzProgress::cancelAfter(2);  // the start, then the first pose found
+        scanPoseLibrary();
+        DzDialogAnswers::clearLog();
+    }
+    setScanProgressPace(nullptr, 250);
+    state.counters["cancelToEndMs"] = double(lastScanStats().cancelToEndNs) / 1e6;
+    state.counters["walked"] = lastScanStats().walked;
 }
 
 void BM_FirstScan(benchmark::State &state)
@@ -333,13 +528,29 @@ BENCHMARK(BM_ZlibFloorInflateTwice)->Apply(sizes);
 BENCHMARK(BM_PythonPeer)->Apply(sizes);
 BENCHMARK(BM_FirstScan)->Apply(sizes);
 BENCHMARK(BM_Rescan)->Apply(sizes);
-BENCHMARK(BM_RescanAllThreads)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()
+BENCHMARK(BM_RescanAllThreads)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()
     ->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstScanThreads)
     ->ArgsProduct({{1000, 2000, 5000, 20000}, {1, 2, 4, 0}})
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_WalkStatFloor)->Apply(sizes);
+// Installed content (the count is the poses'; twenty other presets each), 100,000 distinct poses
+// and 150,000 folders without presets.
+void installedSizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1)
+        ->Repetitions(3)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_HeadFloorInstalled)->Apply(installedSizes);
+BENCHMARK(BM_FindStatFloorInstalled)->Apply(installedSizes);
+BENCHMARK(BM_WalkInstalled)->Apply(installedSizes);
+BENCHMARK(BM_FirstScanInstalled)->Apply(installedSizes);
+BENCHMARK(BM_RescanInstalled)->Apply(installedSizes);
+BENCHMARK(BM_FirstScanDistinct)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)
+    ->Repetitions(1);
+BENCHMARK(BM_CancelBeforeFolders)->Arg(1500)->Arg(150000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)
+    ->Repetitions(3);
 BENCHMARK(BM_SimilarSearch)
     ->ArgsProduct({{1000, 2000, 20000}, {1, 4, 0}})
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Repetitions(3)->ReportAggregatesOnly(true);
@@ -351,8 +562,13 @@ BENCHMARK(BM_InflateOnePose)->Unit(benchmark::kMicrosecond)->Repetitions(3)->Rep
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--write-library") == 0) {
-        const int files = writePoseLibrary(QString::fromLocal8Bit(argv[2]), studio().figure, planFor(std::atoi(argv[3])));
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--write-library") == 0) {
+        PoseLibraryPlan plan = planFor(std::atoi(argv[3]));
+        const QByteArray kind = argc == 5 ? QByteArray(argv[4]) : QByteArray("poses");
+        plan.otherPresetsPerPose = kind == "installed" ? kOtherPresetsPerPose : 0;
+        plan.distinct = kind == "distinct";
+        plan.oddFiles = kind != "distinct";
+        const int files = writePoseLibrary(QString::fromLocal8Bit(argv[2]), studio().figure, plan);
         std::printf("%d files\n", files);
         return files > 0 ? 0 : 1;
     }

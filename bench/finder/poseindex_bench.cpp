@@ -15,6 +15,7 @@ namespace {
 void fillIndex(int count)
 {
     allocateFinderTables();
+    reserveIndexEntries(count);
     FinderState &s = finderState();
     s.indexCount = count;
     for (int i = 0; i < count; ++i) {

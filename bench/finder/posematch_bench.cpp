@@ -19,6 +19,7 @@ constexpr int kEntries = 20000;
 void fillRandomIndex()
 {
     allocateFinderTables();
+    reserveIndexEntries(kEntries);
     FinderState &s = finderState();
     s.indexCount = kEntries;
     std::mt19937 random(11);

@@ -34,6 +34,9 @@ using namespace tarnwick;
 
 namespace {
 
+// Entries of a full index of the size it had before it could grow, so the figures stay comparable.
+constexpr int kEntries = 65536;
+
 // A full index: 512 products of 128 poses, half of them male, each with its own signature.
 void fillFullIndex()
 {
@@ -46,7 +49,8 @@ void fillFullIndex()
     std::mt19937 random(1234);
     std::normal_distribution<double> turn(0.0, 0.5);
     const char *const names[] = {"Sit", "Stand", "Lie", "Kneel", "Walk", "Dance", "Reach", "Lean"};
-    for (int i = 0; i < kMaxIndexEntries; ++i) {
+    reserveIndexEntries(kEntries);
+    for (int i = 0; i < kEntries; ++i) {
         PoseIndexEntry &e = f.entries[size_t(i)];
         e.path = QStringLiteral("/library/People/Genesis 8 Female/Poses/Product %1/%2 %3.duf")
                      .arg(i / 128, 3, 10, QLatin1Char('0'))
@@ -58,7 +62,7 @@ void fillFullIndex()
             q = DzQuat(turn(random), turn(random), turn(random), 1.0).normalized();
         e.signatureValid = true;
     }
-    f.indexCount = kMaxIndexEntries;
+    f.indexCount = kEntries;
     // All Poses: the category compares no body part.
     initPoseGeometry();
     setCategory(0, nullptr, 0);
@@ -124,7 +128,7 @@ void BM_SheetFilterOneCharacter(benchmark::State &state)
     fillFullIndex();
     const int W = int(state.range(0)), H = int(state.range(1));
     std::unique_ptr<DzTarnwickSheetPane> sheet = openSheet(W, H);
-    makeSheetLabels(0, kMaxIndexEntries);
+    makeSheetLabels(0, kEntries);
     QLineEdit &field = *sheet->findChild<QLineEdit *>();
     QImage target(W, H, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -145,7 +149,7 @@ void BM_SheetLabelsOfFullIndex(benchmark::State &state)
     fillFullIndex();
     for (auto _ : state) {
         releaseSheetCaches();
-        benchmark::DoNotOptimize(makeSheetLabels(0, kMaxIndexEntries));
+        benchmark::DoNotOptimize(makeSheetLabels(0, kEntries));
     }
 }
 BENCHMARK(BM_SheetLabelsOfFullIndex)->Unit(benchmark::kMillisecond);
@@ -157,8 +161,8 @@ void BM_SheetOrderByLikeness(benchmark::State &state)
 {
     benchApplication();
     fillFullIndex();
-    std::vector<int> positions(static_cast<size_t>(kMaxIndexEntries));
-    for (int i = 0; i < kMaxIndexEntries; ++i)
+    std::vector<int> positions(static_cast<size_t>(kEntries));
+    for (int i = 0; i < kEntries; ++i)
         positions[size_t(i)] = i;
     PoseParts all;
     all.fill(true);
@@ -175,8 +179,8 @@ void BM_SheetOrderPeerSortOnly(benchmark::State &state)
     PoseParts all;
     all.fill(true);
     const LikenessReference reference = likenessReference(finderState().entries[12345].signature, all);
-    std::vector<std::pair<float, int>> distances(static_cast<size_t>(kMaxIndexEntries));
-    for (int i = 0; i < kMaxIndexEntries; ++i)
+    std::vector<std::pair<float, int>> distances(static_cast<size_t>(kEntries));
+    for (int i = 0; i < kEntries; ++i)
         distances[size_t(i)] = {likenessDistance(reference, finderState().entries[size_t(i)].signature), i};
     for (auto _ : state) {
         std::vector<std::pair<float, int>> sorted = distances;
@@ -202,7 +206,7 @@ void BM_SheetScrollPicturesTopToBottom(benchmark::State &state)
     QImage thumbnail(64, 64, QImage::Format_RGB32);
     thumbnail.fill(QColor(180, 120, 90));
     thumbnail.save(picture, "PNG");
-    std::vector<QString> paths(static_cast<size_t>(kMaxIndexEntries));
+    std::vector<QString> paths(static_cast<size_t>(kEntries));
     for (int i = 0; i < entries; ++i) {
         paths[size_t(i)] = f.entries[size_t(i)].path;
         const QString preset = folder.path() + QStringLiteral("/pose%1.duf").arg(i);
@@ -235,7 +239,7 @@ void BM_SheetScrollPicturesTopToBottom(benchmark::State &state)
     sheet.reset();
     for (int i = 0; i < entries; ++i)
         f.entries[size_t(i)].path = paths[size_t(i)];
-    f.indexCount = kMaxIndexEntries;
+    f.indexCount = kEntries;
     noteIndexChanged();
     releaseSheetCaches();
 }

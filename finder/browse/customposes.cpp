@@ -52,7 +52,7 @@ int indexPositionOf(const QString &path)
 }
 
 // Indexes the file just written from figure: its own entry again, else a new last entry (none
-// with a full index). An accepted pose takes its sex from the figure it was saved from: the
+// with a full index, which the user is told). An accepted pose takes its sex from the figure it was saved from: the
 // preset's text and a name the user chose say nothing reliable about it, and a male pose
 // filed as female would hide from the male filter. The index file is written when an entry
 // changed.
@@ -62,8 +62,14 @@ void indexCustomPose(const QString &path, DzSkeleton *figure, bool female)
     FinderState &f = finderState();
     int i = indexPositionOf(path);
     if (i < 0) {
-        if (f.indexCount >= kMaxIndexEntries)
+        if (!reserveIndexEntries(f.indexCount + 1)) {
+            QMessageBox::warning(dzApp ? dzApp->getDialogParent() : nullptr, QStringLiteral("Info"),
+                                 QStringLiteral("The pose was saved, but not indexed: the Pose Finder's index is "
+                                                "full (%1 poses).")
+                                     .arg(indexEntryLimit()),
+                                 QMessageBox::Ok);
             return;
+        }
         i = f.indexCount;
         indexPoseFile(i, path, figure);
         ++f.indexCount;

@@ -96,9 +96,9 @@ void BoxIndex::splitLeaf(int node)
     std::vector<float>().swap(n.coordinates);
 }
 
-bool BoxIndex::inBox(const float *point, const float *centre, float radius) const
+bool pointInBox(const float *point, const float *centre, int dimensions, float radius)
 {
-    for (int d = 0; d < m_dimensions; ++d) {
+    for (int d = 0; d < dimensions; ++d) {
         if (!(std::fabs(point[d] - centre[d]) <= radius))
             return false;
     }
@@ -110,7 +110,7 @@ bool BoxIndex::visit(int node, const float *centre, float radius, const std::fun
     const Node &n = m_nodes[std::size_t(node)];
     if (n.dimension < 0) {
         for (std::size_t p = 0; p < n.ids.size(); ++p) {
-            if (inBox(&n.coordinates[p * std::size_t(m_dimensions)], centre, radius) && accept(n.ids[p]))
+            if (pointInBox(&n.coordinates[p * std::size_t(m_dimensions)], centre, m_dimensions, radius) && accept(n.ids[p]))
                 return true;
         }
         return false;

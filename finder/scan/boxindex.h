@@ -9,6 +9,10 @@
 
 namespace tarnwick {
 
+// True when every one of the dimensions coordinates of point lies within radius of centre's (a
+// coordinate that is not finite lies within no radius).
+bool pointInBox(const float *point, const float *centre, int dimensions, float radius);
+
 class BoxIndex {
 public:
     // dimensions: coordinates per point, at least 1.
@@ -33,7 +37,6 @@ private:
     };
     void splitLeaf(int node);
     bool visit(int node, const float *centre, float radius, const std::function<bool(int)> &accept) const;
-    bool inBox(const float *point, const float *centre, float radius) const;
 
     int m_dimensions;
     std::vector<int> m_ids;  // every point in the tree, for a query that must see them all

@@ -7,7 +7,6 @@
 #include <dzvec3.h>
 
 #include <array>
-#include <memory>
 #include <vector>
 
 namespace tarnwick {
@@ -84,15 +83,15 @@ MatchSearch mirrorImageSearch()
 
 MatchSearch similarPoseSearch()
 {
-    auto axes = std::make_shared<std::vector<SignatureAxes>>();
-    for (int i = 0; i < finderState().indexCount; ++i)
-        axes->push_back(axesOf(i));
+    // The axes are worked out again for each exact test rather than kept for every entry: few pairs
+    // take the test, and a large index would hold them all twice (here and as coordinates).
     MatchSearch search;
     search.dimensions = kSimilarityDimensions;
     search.radius = kSimilarTolerance + kBoxSlack;
-    search.point = [axes](int i, float *out) { coordinatesOf((*axes)[std::size_t(i)], out); };
+    search.point = [](int i, float *out) { coordinatesOf(axesOf(i), out); };
     search.centre = search.point;
-    search.matches = [axes](int i, int j) { return similarAxes((*axes)[std::size_t(i)], (*axes)[std::size_t(j)]); };
+    search.centreIsPoint = true;
+    search.matches = [](int i, int j) { return similarAxes(axesOf(i), axesOf(j)); };
     search.group = [](int i) { return int(entry(i).kind); };
     return search;
 }

@@ -11,7 +11,8 @@ namespace tarnwick {
 // Mirror pairs (isMirrorPair).
 MatchSearch mirrorImageSearch();
 // Entries of the same kind whose every signature slot scores at least 0 at the scanner's
-// similarity tolerance (poseSimilarity, 0.5). Reads the signatures of the index as they are now.
+// similarity tolerance (poseSimilarity, 0.5). Reads the signatures of the index as they are when
+// it is searched.
 MatchSearch similarPoseSearch();
 
 } // namespace tarnwick

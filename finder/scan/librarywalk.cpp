@@ -24,12 +24,17 @@ struct Entry {
 
 bool isPresetName(const QByteArray &name)
 {
-    return name.size() >= 4 && name.right(4).toLower() == ".duf";
+    return name.size() >= 4 && qstrnicmp(name.constData() + name.size() - 4, ".duf", 4) == 0;
 }
 
-qint64 milliseconds(const timespec &t)
+qint64 nanoseconds(const timespec &t)
 {
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+bool stopped(const std::atomic<bool> *stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
 }
 
 struct DirCloser {
@@ -50,8 +55,36 @@ std::vector<Entry> sortedEntries(DIR *dir)
 }
 
 bool walkFolder(const QByteArray &folder, const QString &prefix, WalkedFolders &walked,
-                const std::function<bool(const WalkedFile &)> &visit)
+                const std::function<bool(const WalkedFile &)> &visit, const std::atomic<bool> *stop)
 {
+    std::vector<FolderEntry> entries;
+    if (!listPresetFolder(folder, prefix, entries, stop))
+        return false;
+    for (const FolderEntry &e : entries) {
+        if (stopped(stop))
+            return false;
+        if (!e.isFolder) {
+            if (!visit(e.file))
+                return false;
+            continue;
+        }
+        // A folder reached again (through a link, or a link back up) is walked at its first place
+        // only.
+        if (enterFolder(walked, dev_t(e.file.status.device), ino_t(e.file.status.inode))
+            && !walkFolder(e.folder, e.file.path, walked, visit, stop))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool listPresetFolder(const QByteArray &folder, const QString &prefix, std::vector<FolderEntry> &entries,
+                      const std::atomic<bool> *stop)
+{
+    entries.clear();
+    if (stopped(stop))
+        return false;
     const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.constData()));
     if (!dir) {
         // A drive not mounted, a folder made unreadable: the scan keeps what it knew of it.
@@ -60,6 +93,8 @@ bool walkFolder(const QByteArray &folder, const QString &prefix, WalkedFolders &
     }
     const int fd = dirfd(dir.get());
     for (const Entry &e : sortedEntries(dir.get())) {
+        if (stopped(stop))
+            return false;
         // A regular file the folder listing names as such needs no status unless it is a preset.
         if (e.type == DT_REG && !isPresetName(e.name))
             continue;
@@ -76,43 +111,59 @@ bool walkFolder(const QByteArray &folder, const QString &prefix, WalkedFolders &
             continue;
         }
         if (S_ISDIR(target.st_mode)) {
-            // A folder reached again (through a link, or a link back up) is walked at its first
-            // place only.
-            if (enterFolder(walked, target.st_dev, target.st_ino)
-                && !walkFolder(folder + '/' + e.name, prefix + decodeFileName(e.name) + QLatin1Char('/'), walked, visit))
-                return false;
+            FolderEntry sub;
+            sub.isFolder = true;
+            sub.folder = folder + '/' + e.name;
+            sub.file.path = prefix + decodeFileName(e.name) + QLatin1Char('/');
+            sub.file.status.device = quint64(target.st_dev);
+            sub.file.status.inode = quint64(target.st_ino);
+            sub.file.status.symLink = symLink;
+            entries.push_back(std::move(sub));
             continue;
         }
         if (!isPresetName(e.name) || !S_ISREG(target.st_mode))
             continue;
-        WalkedFile file;
-        file.path = prefix + decodeFileName(e.name);
-        file.size = qint64(target.st_size);
-        file.modified = milliseconds(target.st_mtim);
-        file.changed = milliseconds(target.st_ctim);
-        file.symLink = symLink;
-        if (!visit(file))
-            return false;
+        FolderEntry file;
+        file.file.path = prefix + decodeFileName(e.name);
+        file.file.status.size = qint64(target.st_size);
+        file.file.status.modified = nanoseconds(target.st_mtim);
+        file.file.status.changed = nanoseconds(target.st_ctim);
+        file.file.status.device = quint64(target.st_dev);
+        file.file.status.inode = quint64(target.st_ino);
+        file.file.status.symLink = symLink;
+        entries.push_back(std::move(file));
     }
     return true;
 }
 
-} // namespace
+void presetRoot(const QString &root, QByteArray &folder, QString &prefix)
+{
+    // Names below the root keep every byte (presets/filenames.h), whatever the system's encoding.
+    folder = encodeFileName(root);
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    prefix = decodeFileName(folder.endsWith('/') ? folder : folder + '/');
+}
 
-bool walkPresetFiles(const QString &root, const std::function<bool(const WalkedFile &)> &visit)
+bool enterRootFolder(WalkedFolders &walked, const QByteArray &folder)
+{
+    struct stat status;
+    if (stat(folder.constData(), &status) != 0)
+        return true;  // listing it notes it as unreadable
+    return enterFolder(walked, status.st_dev, status.st_ino);
+}
+
+bool walkPresetFiles(const QString &root, const std::function<bool(const WalkedFile &)> &visit,
+                     const std::atomic<bool> *stop)
 {
     if (root.isEmpty())
-        return true;
-    // Names below the root keep every byte (presets/filenames.h), whatever the system's encoding.
-    QByteArray native = encodeFileName(root);
-    while (native.size() > 1 && native.endsWith('/'))
-        native.chop(1);
-    const QString prefix = decodeFileName(native.endsWith('/') ? native : native + '/');
+        return !stopped(stop);
+    QByteArray folder;
+    QString prefix;
+    presetRoot(root, folder, prefix);
     WalkedFolders walked;
-    struct stat rootStatus;
-    if (stat(native.constData(), &rootStatus) == 0)
-        enterFolder(walked, rootStatus.st_dev, rootStatus.st_ino);
-    return walkFolder(native, prefix, walked, visit);
+    enterRootFolder(walked, folder);
+    return walkFolder(folder, prefix, walked, visit, stop);
 }
 
 } // namespace tarnwick

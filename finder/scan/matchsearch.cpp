@@ -1,6 +1,9 @@
 #include "finder/scan/matchsearch.h"
 
 #include "finder/scan/boxindex.h"
+#include "finder/scan/scanpool.h"
+
+#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -8,7 +11,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
-#include <thread>
+#include <memory>
 
 namespace tarnwick {
 
@@ -23,28 +26,34 @@ constexpr int kTake = 2;
 // The participants' coordinates, point and centre of each, participant after participant.
 struct Coordinates {
     Coordinates(const std::vector<int> &participants, const MatchSearch &search)
-        : dims(std::size_t(search.dimensions)), points(participants.size() * dims), centres(points.size())
+        : dims(std::size_t(search.dimensions)), sameCentres(search.centreIsPoint), points(participants.size() * dims),
+          centres(sameCentres ? 0 : points.size())
     {
         for (std::size_t k = 0; k < participants.size(); ++k) {
             search.point(participants[k], &points[k * dims]);
-            search.centre(participants[k], &centres[k * dims]);
+            if (!sameCentres)
+                search.centre(participants[k], &centres[k * dims]);
         }
     }
     const float *point(std::size_t k) const { return &points[k * dims]; }
-    const float *centre(std::size_t k) const { return &centres[k * dims]; }
+    const float *centre(std::size_t k) const { return sameCentres ? point(k) : &centres[k * dims]; }
 
     std::size_t dims;
+    bool sameCentres;
     std::vector<float> points, centres;
 };
 
-// Helper threads that run one job after another together with the calling thread. They live as
-// long as the team, so a job costs a wake-up, not a thread start.
+// Helpers on the scan's pool that run one job after another together with the calling thread.
+// They live as long as the team, so a job costs a wake-up, not a thread start.
 class Team {
 public:
-    explicit Team(int helpers)
+    explicit Team(int helpers) : m_helpers(helpers)
     {
+        if (helpers < 1)
+            return;
+        m_pool = makeScanPool(helpers);
         for (int t = 0; t < helpers; ++t)
-            m_threads.emplace_back([this] { help(); });
+            m_pool->start([this] { help(); });
     }
     ~Team()
     {
@@ -53,8 +62,7 @@ public:
             m_ending = true;
         }
         m_changed.notify_all();
-        for (std::thread &t : m_threads)
-            t.join();
+        m_pool.reset();  // waits for the helpers
     }
     Team(const Team &) = delete;
     Team &operator=(const Team &) = delete;
@@ -65,7 +73,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_job = &job;
-            m_busy = int(m_threads.size());
+            m_busy = m_helpers;
             ++m_generation;
         }
         m_changed.notify_all();
@@ -96,7 +104,8 @@ private:
         }
     }
 
-    std::vector<std::thread> m_threads;
+    const int m_helpers;
+    std::unique_ptr<QThreadPool> m_pool;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     const std::function<void()> *m_job = nullptr;
@@ -104,15 +113,6 @@ private:
     int m_busy = 0;
     bool m_ending = false;
 };
-
-bool inBox(const float *point, const float *centre, std::size_t dims, float radius)
-{
-    for (std::size_t d = 0; d < dims; ++d) {
-        if (!(std::fabs(point[d] - centre[d]) <= radius))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -170,8 +170,8 @@ std::vector<char> keptAfterEarlierMatches(const std::vector<int> &participants, 
             const bool matches = matchesKept[std::size_t(k)]
                                  || std::any_of(keptInRun.begin(), keptInRun.end(), [&](int e) {
                                         return groups[std::size_t(e)] == groups[std::size_t(k)]
-                                               && inBox(at.point(std::size_t(e)), at.centre(std::size_t(k)), at.dims,
-                                                        search.radius)
+                                               && pointInBox(at.point(std::size_t(e)), at.centre(std::size_t(k)),
+                                                             int(at.dims), search.radius)
                                                && search.matches(i, participants[std::size_t(e)]);
                                     });
             if (!matches) {

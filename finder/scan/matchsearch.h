@@ -24,6 +24,7 @@ struct MatchSearch {
     float radius = 0.0f;
     std::function<void(int i, float *out)> point;   // dimensions coordinates entry i is found by
     std::function<void(int i, float *out)> centre;  // and the ones it looks for matches around
+    bool centreIsPoint = false;  // centre gives what point gives: the coordinates are kept once
     // The exact test, j before i; called from several threads at once, so it reads only.
     std::function<bool(int i, int j)> matches;
     // Entries of different groups never match.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finder/scan/presetfacts.h"
 #include "finder/store/finderstate.h"
 
 #include <QByteArray>
@@ -10,18 +11,8 @@
 
 namespace tarnwick {
 
-// The figure code of a preset text (up to its first NUL) found at path: the sex value (0 female,
-// 256 male) plus the generation (2 for "abdomen2", else 3 for "rheel", else 8), or 0 for a text
-// that is not a full-body pose (lacks "bigtoe", "pinky" or "head"). Female wins over male; no hint
-// at all counts as female. Case-insensitive substring tests.
-int poseCodeOf(const QByteArray &text, const QString &path);
-// poseCodeOf of a text already cut at its first NUL and put in lower case (ASCII letters).
-int poseCodeOfLowerText(const QByteArray &lower, const QString &path);
-
-// The djb2 hash of bytes taken as signed 8-bit values, wrapping on 32 bits (5381 for none).
-qint32 presetKeyOf(const char *bytes, int count);
-
-// Sets key and kind of index entry i from its file (read up to the preset buffer's size): kind
+// Sets key and kind of index entry i from its file (read up to the preset buffer's size, by
+// PresetFactReader::identify, whatever its first bytes name): kind
 // kFemalePoseKind or kMalePoseKind with the key of the bytes read, NUL included, for a full-body
 // Genesis 8 pose; key and kind 0 for anything else, including an unreadable file. Does nothing for
 // an i outside the allocated index.

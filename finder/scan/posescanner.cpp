@@ -34,6 +34,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -95,17 +96,30 @@ public:
     DzSkeleton *figure() const { return m_figure; }
     DzTime time() const { return m_time; }
     bool cancelled() const { return m_cancelled; }
+    qint64 nsSinceCancel() const { return m_sinceCancel.isValid() ? m_sinceCancel.nsecsElapsed() : 0; }
+    // When the scan started, ns since the epoch: files changed since shortly before are read again
+    // next time.
+    qint64 startNs = 0;
     // What the last completed scan read, and what this one reads, file by file in walk order.
     ScanCache previous, next;
     // The record in next of index entry i's file, moved along with the entries by the compactions.
     std::vector<int> recordOf;
-    ScanCacheRecord &record(int i) { return next.records[std::size_t(recordOf[std::size_t(i)])]; }
-    // 1 where a record of next has its signature from previous.
+    PoseRecord &record(int i)
+    {
+        return next.poses[std::size_t(next.records[std::size_t(recordOf[std::size_t(i)])].pose)];
+    }
+    // 1 where a pose record of next has its signature from previous.
     std::vector<char> carried;
-    // Whether a record of next got a signature it did not have.
+    // Whether a record of next got a signature it did not have, or became settled.
     bool cacheChanged = false;
     // Whether the signatures of previous were measured on a figure that measures like this one.
     bool previousSignaturesHold = false;
+    // Every file walked is unchanged and where it was, and none is new or gone: with signatures that
+    // hold, the index the last scan made stands.
+    bool walkUnchanged = false;
+    bool indexStands = false;
+    // Pose files the walk found past the index's limit.
+    int leftOut = 0;
 
     // Polls the dialog; a figure deleted while events ran also ends the scan.
     bool checkCancel()
@@ -116,8 +130,10 @@ public:
             m_lastPumped = now;
             QCoreApplication::processEvents();
         }
-        if (m_progress.isCancelled() || !m_figure)
+        if (!m_cancelled && (m_progress.isCancelled() || !m_figure)) {
             m_cancelled = true;
+            m_sinceCancel.start();
+        }
         return m_cancelled;
     }
     // Shows "<label>... i of n" at i * 100 / n, when it is time to.
@@ -153,6 +169,7 @@ private:
     DzProgress &m_progress;
     DzTime m_time = 0;
     bool m_cancelled = false;
+    QElapsedTimer m_sinceCancel;
     qint64 m_lastShown = -1;
     qint64 m_lastPumped = -1;
 };
@@ -230,7 +247,8 @@ void discardEarlierMatches(ScanRun &run, const QString &label, const MatchSearch
 }
 
 // The walk and the reading run on the scan's reader threads (finder/scan/scanreaders.h says what runs
-// where); the results come here in walk order.
+// where); the results come here in walk order. Pose files past the index's limit are walked and
+// counted, not indexed.
 void walkAndRead(ScanRun &run)
 {
     FinderState &s = finderState();
@@ -239,28 +257,62 @@ void walkAndRead(ScanRun &run)
     for (int d = 0; d < content->getNumContentDirectories(); ++d)
         roots << content->getContentDirectoryPath(d);
     auto readers = std::make_unique<ScanReaders>(roots, run.previous, scanThreads());
-    ScanCacheRecord r;
-    bool readNow = false;
-    while (s.indexCount < kMaxIndexEntries && readers->next(r, readNow, [&] { return !run.checkCancel(); })) {
+    // A library much like the last one: room for it at once, not by doubling. The last scan's pose
+    // records become this one's (the readers look only at its file records): an unchanged file keeps
+    // its record where it is, without a copy, and records of files now gone are never written.
+    run.next.records.reserve(run.previous.records.size());
+    run.next.poses = std::move(run.previous.poses);
+    run.previous.poses.clear();
+    run.carried.assign(run.next.poses.size(), 0);
+    ScanFile f;
+    bool unchanged = true;
+    while (readers->next(f, [&] { return !run.checkCancel(); })) {
         ++scanStats().walked;
-        scanStats().read += readNow ? 1 : 0;
-        run.carried.push_back(!readNow && r.measured);
-        run.next.records.push_back(std::move(r));
-        if (run.next.records.back().facts.posePreset) {
-            entry(s.indexCount).path = run.next.records.back().file.path;
-            run.recordOf.push_back(int(run.next.records.size()) - 1);
-            ++s.indexCount;
-            run.reportFound(s.indexCount);
+        ScanCacheRecord r;
+        r.pathHash = f.pathHash;
+        r.status = f.file.status;
+        r.settled = settledBefore(r.status, run.startNs);
+        if (f.known) {
+            unchanged = unchanged && std::size_t(f.known - run.previous.records.data()) == run.next.records.size();
+            run.cacheChanged = run.cacheChanged || r.settled != f.known->settled;
+            if (f.known->pose >= 0) {
+                r.pose = f.known->pose;
+                run.carried[std::size_t(r.pose)] = run.next.poses[std::size_t(r.pose)].measured;
+            }
+        } else {
+            ++scanStats().read;
+            unchanged = false;
+            if (f.facts.posePreset) {
+                r.pose = int(run.next.poses.size());
+                run.next.poses.push_back(PoseRecord{f.facts, false, {}});
+                run.carried.push_back(0);
+            }
+        }
+        run.next.records.push_back(r);
+        if (r.pose >= 0) {
+            if (reserveIndexEntries(s.indexCount + 1)) {
+                entry(s.indexCount).path = f.file.path;
+                run.recordOf.push_back(int(run.next.records.size()) - 1);
+                ++s.indexCount;
+                run.reportFound(s.indexCount);
+            } else {
+                ++run.leftOut;
+            }
         }
         if (run.checkCancel())
             break;
     }
+    run.walkUnchanged = unchanged && run.leftOut == 0 && run.previous.hasIndex
+                        && run.next.records.size() == run.previous.records.size();
     // From a cancel seen to every reader thread ended.
     QElapsedTimer stopping;
     stopping.start();
     readers.reset();
     if (run.cancelled())
         scanStats().cancelToStoppedNs = stopping.nsecsElapsed();
+    // The store grew by halves while the walk found poses: what it did not fill goes back before
+    // the searching passes take their memory.
+    fitIndexEntries();
 }
 
 void identifyAll(ScanRun &run)
@@ -326,7 +378,7 @@ void measurePose(ScanRun &run, int i, int n, bool first)
 {
     if (!run.figure())
         return;
-    ScanCacheRecord &r = run.record(i);
+    PoseRecord &r = run.record(i);
     if (!first && r.measured && run.previousSignaturesHold) {
         entry(i).signature = r.signature;
         entry(i).signatureValid = true;
@@ -338,7 +390,7 @@ void measurePose(ScanRun &run, int i, int n, bool first)
             run.cacheChanged = run.cacheChanged || !r.measured;
             r.measured = true;
             r.signature = entry(i).signature;
-            run.carried[std::size_t(run.recordOf[std::size_t(i)])] = 0;
+            run.carried[std::size_t(run.next.records[std::size_t(run.recordOf[std::size_t(i)])].pose)] = 0;
         }
     }
     run.report(QStringLiteral("Indexing poses"), i, n);
@@ -377,12 +429,16 @@ void measureAll(ScanRun &run)
         if (first && run.figure()) {
             run.next.figurePrint = figurePrint(run);
             run.previousSignaturesHold = run.next.figurePrint == run.previous.figurePrint;
+            run.indexStands = run.walkUnchanged && run.previousSignaturesHold;
         }
         first = false;
         run.checkCancel();
     }
-    if (first && run.figure() && !run.cancelled())
+    if (first && run.figure() && !run.cancelled()) {
         run.next.figurePrint = figurePrint(run);
+        run.previousSignaturesHold = run.next.figurePrint == run.previous.figurePrint;
+        run.indexStands = run.walkUnchanged;
+    }
     for (const auto &value : before)
         if (value.first && value.first->getValue(run.time()) != value.second)
             value.first->setValue(run.time(), value.second);
@@ -390,9 +446,30 @@ void measureAll(ScanRun &run)
         dzUndoStack->unlock();
     // Signatures carried over from a figure that measures otherwise are of no further use.
     if (!run.previousSignaturesHold) {
-        for (std::size_t k = 0; k < run.next.records.size(); ++k)
-            run.next.records[k].measured = run.next.records[k].measured && !run.carried[k];
+        for (std::size_t k = 0; k < run.next.poses.size(); ++k)
+            run.next.poses[k].measured = run.next.poses[k].measured && !run.carried[k];
     }
+}
+
+void timed(qint64 &ns, const std::function<void()> &pass);
+
+// With nothing changed since the last scan, its mirror-twin and similar-pose passes would drop
+// what they dropped then: every entry not in the index it made loses its key.
+void keepPreviousIndex(ScanRun &run)
+{
+    std::unordered_set<int> kept(run.previous.indexRecords.begin(), run.previous.indexRecords.end());
+    const int n = finderState().indexCount;
+    for (int i = 0; i < n; ++i) {
+        if (!kept.count(run.recordOf[std::size_t(i)]))
+            entry(i).key = 0;
+    }
+}
+
+// A pass of the mirror-twin or similar-pose search, unless the last scan's index stands.
+void searchPass(ScanRun &run, qint64 &ns, const QString &label, const std::function<MatchSearch()> &search)
+{
+    if (!run.indexStands)
+        timed(ns, [&] { discardEarlierMatches(run, label, search()); });
 }
 
 void timed(qint64 &ns, const std::function<void()> &pass)
@@ -418,8 +495,12 @@ void thinIndex(ScanRun &run)
         },
         [&] { timed(scanStats().duplicatesNs, [&] { discardLaterDuplicates(run, QStringLiteral("Ignoring duplicate poses")); }); },
         [&] { timed(scanStats().measuringNs, [&] { measureAll(run); }); },
-        [&] { timed(scanStats().mirrorsNs, [&] { discardEarlierMatches(run, QStringLiteral("Skipping mirrored poses"), mirrorImageSearch()); }); },
-        [&] { timed(scanStats().similarNs, [&] { discardEarlierMatches(run, QStringLiteral("Skipping similar poses"), similarPoseSearch()); }); },
+        [&] {
+            if (run.indexStands)
+                keepPreviousIndex(run);
+        },
+        [&] { searchPass(run, scanStats().mirrorsNs, QStringLiteral("Skipping mirrored poses"), mirrorImageSearch); },
+        [&] { searchPass(run, scanStats().similarNs, QStringLiteral("Skipping similar poses"), similarPoseSearch); },
         [&] { compactIndex(run, QStringLiteral("Cleaning up"), [](int i) { return entry(i).key != 0; }); },
     };
     for (const auto &phase : phases) {
@@ -458,6 +539,7 @@ ScanOutcome scanPoseLibrary()
     s.indexCount = 0;
     progress.step(50);
     ScanRun run(figure, progress);
+    run.startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     run.previous = loadScanCache(finderPaths().scanCacheFile);
     scanStats() = ScanStats();
 
@@ -481,6 +563,7 @@ ScanOutcome scanPoseLibrary()
 
     if (run.cancelled()) {
         s.indexCount = 0;
+        scanStats().cancelToEndNs = run.nsSinceCancel();
         infoBox(QStringLiteral("Scanning aborted"));
         return ScanOutcome::Cancelled;
     }
@@ -490,17 +573,26 @@ ScanOutcome scanPoseLibrary()
         warnNotSaved(finderPaths().ranksFile);
     // Only speeds up the next scan: a cache that could not be written costs a full scan then.
     // A cache that would be written again as it is stays as it is.
-    const bool cacheSame = !run.cacheChanged && scanStats().read == 0 && run.previousSignaturesHold
-                           && run.next.records.size() == run.previous.records.size();
+    run.next.hasIndex = true;
+    run.next.indexRecords = run.recordOf;
+    const bool cacheSame = run.walkUnchanged && !run.cacheChanged && run.previousSignaturesHold
+                           && run.next.indexRecords == run.previous.indexRecords;
     if (!cacheSame)
         saveScanCache(finderPaths().dataFolder, finderPaths().scanCacheFile, run.next);
-    infoBox(QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount) + unreadableFoldersText(unreadable));
+    scanStats().leftOut = run.leftOut;
+    scanStats().previousIndexStood = run.indexStands;
+    QString result = QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount);
+    if (run.leftOut > 0)
+        result += QStringLiteral("\nPose files left out: %1 (the index holds at most %2 pose files)")
+                      .arg(run.leftOut)
+                      .arg(indexEntryLimit());
+    infoBox(result + unreadableFoldersText(unreadable));
     return ScanOutcome::Completed;
 }
 
 void indexPoseFile(int i, const QString &path, DzSkeleton *figure)
 {
-    if (i < 0 || std::size_t(i) >= finderState().entries.size())
+    if (i < 0 || !reserveIndexEntries(i + 1))
         return;
     entry(i).path = path;
     identifyPose(i);

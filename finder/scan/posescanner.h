@@ -26,12 +26,13 @@ enum class ScanOutcome {
 // reset whatever the outcome, where it stood; all of that is one undo step, which gives the
 // figure back exactly as it was (the posing for the measurements leaves nothing to undo).
 // A content folder (or one below it) that cannot be read is named in the result, and the poses
-// the earlier index had inside it keep their rank rows, for when it can be read again.
+// the earlier index had inside it keep their rank rows, for when it can be read again. Pose
+// files past the index's limit (indexEntryLimit()) are left out, and the result says how many.
 ScanOutcome scanPoseLibrary();
 
 // Sets index entry i's path and identifies it (identifyPose), then takes its signature from the
-// figure as it stands at the scene's current time. The count is not changed. Does nothing for an
-// i outside the allocated index.
+// figure as it stands at the scene's current time, the store growing to hold it. The count is not
+// changed. Does nothing for an i below 0 or past the index's limit.
 void indexPoseFile(int i, const QString &path, DzSkeleton *figure);
 
 // What the last scan that got past its start did with the files it walked.
@@ -43,6 +44,11 @@ struct ScanStats {
     qint64 readingNs = 0, measuringNs = 0, duplicatesNs = 0, mirrorsNs = 0, similarNs = 0;
     // A scan cancelled while reading: from the cancel seen to the last reader thread ended.
     qint64 cancelToStoppedNs = 0;
+    // A cancelled scan: from the cancel seen to the scan's end (its message box aside).
+    qint64 cancelToEndNs = 0;
+    int leftOut = 0;  // pose files walked past the index's limit, not indexed
+    // Nothing had changed since the last scan: its index stood, no searching pass ran.
+    bool previousIndexStood = false;
 };
 ScanStats lastScanStats();
 

@@ -1,6 +1,5 @@
 #include "finder/scan/presetfacts.h"
 
-#include "finder/scan/poseidentify.h"
 #include "finder/store/finderstate.h"
 #include "presets/presetloader.h"
 #include "presets/presetsegments.h"
@@ -120,7 +119,59 @@ std::array<int, 3 * kSignatureBoneCount> rotationKeys(const QByteArray &text)
     return at;
 }
 
+constexpr int kMaleValue = 256;
+
+bool hasAny(const QString &haystack, std::initializer_list<const char *> needles)
+{
+    for (const char *n : needles)
+        if (haystack.contains(QLatin1String(n), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool textHas(const QByteArray &lowerText, const char *needle)
+{
+    return findInText(lowerText, QByteArray::fromRawData(needle, int(std::strlen(needle)))) >= 0;
+}
+
 } // namespace
+
+int poseCodeOf(const QByteArray &text, const QString &path)
+{
+    const int nul = text.indexOf('\0');
+    return poseCodeOfLowerText((nul < 0 ? text : text.left(nul)).toLower(), path);
+}
+
+int poseCodeOfLowerText(const QByteArray &lower, const QString &path)
+{
+    if (!textHas(lower, "bigtoe") || !textHas(lower, "pinky") || !textHas(lower, "head"))
+        return 0;
+    // The maker names its own poses with a sex letter; the last four characters are ".duf".
+    QString hint;
+    if (path.contains(QLatin1String(kMakerPoseFolder), Qt::CaseInsensitive)) {
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        hint = name.left(qMax(0, name.size() - 4));
+    }
+    const bool female = textHas(lower, "breast") || hasAny(path, {"g8f", "female"})
+                        || hint.contains(QLatin1Char('f'), Qt::CaseInsensitive);
+    const bool male = !female
+                      && (hasAny(path, {"g8m", "male"}) || hint.contains(QLatin1Char('m'), Qt::CaseInsensitive));
+    const int generation = textHas(lower, "abdomen2") ? 2 : textHas(lower, "rheel") ? 3 : 8;
+    return (male ? kMaleValue : 0) + generation;
+}
+
+qint32 presetKeyOf(const char *bytes, int count)
+{
+    // h = h * 33 + b, four bytes a step: h * 33^4 + b0 * 33^3 + b1 * 33^2 + b2 * 33 + b3.
+    auto b = [bytes](int k) { return quint32(qint32(static_cast<signed char>(bytes[k]))); };
+    quint32 h = 5381;
+    int k = 0;
+    for (; k + 4 <= count; k += 4)
+        h = h * 1185921u + b(k) * 35937u + b(k + 1) * 1089u + b(k + 2) * 33u + b(k + 3);
+    for (; k < count; ++k)
+        h = h * 33u + b(k);
+    return qint32(h);
+}
 
 PresetFacts PresetFactReader::factsOf(const char *bytes, int count, const QString &path)
 {
@@ -128,11 +179,17 @@ PresetFacts PresetFactReader::factsOf(const char *bytes, int count, const QStrin
     if (count < 1 || !namesPosePreset(bytes, std::min(count, kProbeBytes), m_lower))
         return facts;
     facts.posePreset = true;
+    identifyInto(facts, bytes, count, path);
+    return facts;
+}
+
+void PresetFactReader::identifyInto(PresetFacts &facts, const char *bytes, int count, const QString &path)
+{
     const int length = textLength(bytes, count);
     lowerInto(bytes, length, m_lower);
     const int code = poseCodeOfLowerText(m_lower, path);
     if (code != kFemalePoseKind && code != kMalePoseKind)
-        return facts;
+        return;
     facts.kind = code;
     facts.key = presetKeyOf(bytes, count);
 
@@ -146,18 +203,34 @@ PresetFacts PresetFactReader::factsOf(const char *bytes, int count, const QStrin
     PresetValueReader values(text);
     for (const auto &[pos, k] : order)
         facts.rotations[std::size_t(k)] = pos < 0 ? 0.0f : float(values.valueAt(pos));
-    return facts;
+}
+
+char *PresetFactReader::buffer()
+{
+    if (m_bytes.size() != kPresetBufferSize)
+        m_bytes = QByteArray(kPresetBufferSize, '\0');
+    return m_bytes.data();
 }
 
 PresetFacts PresetFactReader::read(const QString &path)
 {
-    if (m_bytes.size() != kPresetBufferSize)
-        m_bytes = QByteArray(kPresetBufferSize, '\0');
-    char *data = m_bytes.data();
+    char *data = buffer();
     const int count = loadPresetBytesInto(path, data, kProbeBytes, kPresetBufferSize, [&](const char *bytes, int n) {
         return namesPosePreset(bytes, n, m_lower);
     });
     return factsOf(data, count, path);
+}
+
+PresetFacts PresetFactReader::identify(const QString &path)
+{
+    char *data = buffer();
+    const int count = loadPresetBytesInto(path, data, kPresetBufferSize, kPresetBufferSize, nullptr);
+    PresetFacts facts;
+    if (count < 1)
+        return facts;
+    facts.posePreset = namesPosePreset(data, std::min(count, kProbeBytes), m_lower);
+    identifyInto(facts, data, count, path);
+    return facts;
 }
 
 } // namespace tarnwick

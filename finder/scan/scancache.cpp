@@ -17,25 +17,40 @@ namespace tarnwick {
 
 namespace {
 
-// 2: the checksum became a CRC-32 (it guards against damage, not tampering, and the SHA-1 of
-// version 1 took longer than the rest of reading a large cache).
-constexpr qint32 kCacheVersion = 2;
+// 3: files keyed by identity and full-resolution times, the reading rules' version, only pose
+// presets with what was read from them, and the index the scan made.
+constexpr qint32 kCacheVersion = 3;
 constexpr int kChecksumBytes = 4;
 
-void writeRecord(QDataStream &out, const ScanCacheRecord &r)
+enum RecordFlag : quint8 { kLink = 1, kSettled = 2, kPosePreset = 4, kMeasured = 8 };
+
+bool isIndexedKind(qint32 kind) { return kind == kFemalePoseKind || kind == kMalePoseKind; }
+
+qint64 &raceWindow()
 {
-    const QByteArray path = r.file.path.toUtf8();
-    out << qint32(path.size());
-    out.writeRawData(path.constData(), path.size());
-    out << r.file.size << r.file.modified << r.file.changed;
-    out << quint8(r.file.symLink) << quint8(r.facts.posePreset) << quint8(r.measured);
-    out << r.facts.kind << r.facts.key;
-    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    for (float v : r.facts.rotations)
-        out << v;
-    out.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    for (const DzQuat &q : r.signature)
-        out << q.m_x << q.m_y << q.m_z << q.m_w;
+    static qint64 window = kRaceWindowNs;
+    return window;
+}
+
+void writeRecord(QDataStream &out, const ScanCacheRecord &r, const ScanCache &cache)
+{
+    const PoseRecord *pose = r.pose >= 0 ? &cache.poses[std::size_t(r.pose)] : nullptr;
+    out << r.pathHash << r.status.size << r.status.modified << r.status.changed << r.status.device << r.status.inode;
+    out << quint8((r.status.symLink ? kLink : 0) | (r.settled ? kSettled : 0) | (pose ? kPosePreset : 0)
+                  | (pose && pose->measured ? kMeasured : 0));
+    if (!pose)
+        return;
+    out << pose->facts.kind << pose->facts.key;
+    if (isIndexedKind(pose->facts.kind)) {
+        out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        for (float v : pose->facts.rotations)
+            out << v;
+    }
+    if (pose->measured) {
+        out.setFloatingPointPrecision(QDataStream::DoublePrecision);
+        for (const DzQuat &q : pose->signature)
+            out << q.m_x << q.m_y << q.m_z << q.m_w;
+    }
 }
 
 // The bytes of a cache body, read front to back; every read checks that its bytes are there
@@ -46,6 +61,7 @@ public:
 
     bool ok() const { return m_ok; }
     bool atEnd() const { return m_at == m_end; }
+    std::size_t left() const { return std::size_t(m_end - m_at); }
     template <typename T> T number()
     {
         T value{};
@@ -84,27 +100,41 @@ private:
     bool m_ok = true;
 };
 
-bool readRecord(BodyReader &in, ScanCacheRecord &r)
+bool readRecord(BodyReader &in, ScanCacheRecord &r, ScanCache &cache)
 {
-    const QByteArray path = in.bytes(in.number<qint32>());
-    r.file.path = QString::fromUtf8(path);
-    r.file.size = in.number<qint64>();
-    r.file.modified = in.number<qint64>();
-    r.file.changed = in.number<qint64>();
-    r.file.symLink = in.number<quint8>() != 0;
-    r.facts.posePreset = in.number<quint8>() != 0;
-    r.measured = in.number<quint8>() != 0;
-    r.facts.kind = in.number<qint32>();
-    r.facts.key = in.number<qint32>();
-    for (float &v : r.facts.rotations)
-        v = in.float32();
-    for (DzQuat &q : r.signature) {
-        q.m_x = in.float64();
-        q.m_y = in.float64();
-        q.m_z = in.float64();
-        q.m_w = in.float64();
+    r.pathHash = in.number<quint64>();
+    r.status.size = in.number<qint64>();
+    r.status.modified = in.number<qint64>();
+    r.status.changed = in.number<qint64>();
+    r.status.device = in.number<quint64>();
+    r.status.inode = in.number<quint64>();
+    const quint8 flags = in.number<quint8>();
+    r.status.symLink = (flags & kLink) != 0;
+    r.settled = (flags & kSettled) != 0;
+    if (!(flags & kPosePreset))
+        return in.ok() && !(flags & kMeasured);
+    PoseRecord pose;
+    pose.facts.posePreset = true;
+    pose.measured = (flags & kMeasured) != 0;
+    pose.facts.kind = in.number<qint32>();
+    pose.facts.key = in.number<qint32>();
+    if (isIndexedKind(pose.facts.kind)) {
+        for (float &v : pose.facts.rotations)
+            v = in.float32();
     }
-    return in.ok();
+    if (pose.measured) {
+        for (DzQuat &q : pose.signature) {
+            q.m_x = in.float64();
+            q.m_y = in.float64();
+            q.m_z = in.float64();
+            q.m_w = in.float64();
+        }
+    }
+    if (!in.ok())
+        return false;
+    r.pose = int(cache.poses.size());
+    cache.poses.push_back(pose);
+    return true;
 }
 
 quint32 checksumOf(const char *bytes, qint64 count)
@@ -112,17 +142,39 @@ quint32 checksumOf(const char *bytes, qint64 count)
     return quint32(crc32_z(crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes), z_size_t(count)));
 }
 
+// The fewest bytes a record takes on disk.
+constexpr std::size_t kLeastRecordBytes = 6 * 8 + 1;
+
 } // namespace
 
-const ScanCacheRecord *unchangedRecord(const ScanCache &cache, const WalkedFile &file)
+quint64 pathHashOf(const QString &path)
 {
-    const int at = cache.byPath.value(file.path, -1);
+    quint64 h = 14695981039346656037ull;
+    for (const QChar c : path) {
+        h ^= c.unicode();
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool settledBefore(const FileStatus &status, qint64 scanStartNs)
+{
+    const qint64 bound = scanStartNs - raceWindow();
+    return status.modified < bound && status.changed < bound;
+}
+
+void setScanRaceWindow(qint64 ns)
+{
+    raceWindow() = ns < 0 ? kRaceWindowNs : ns;
+}
+
+const ScanCacheRecord *unchangedRecord(const ScanCache &cache, quint64 pathHash, const FileStatus &status)
+{
+    const int at = cache.byPath.value(pathHash, -1);
     if (at < 0)
         return nullptr;
     const ScanCacheRecord &r = cache.records[std::size_t(at)];
-    const bool same = r.file.size == file.size && r.file.modified == file.modified && r.file.changed == file.changed
-                      && r.file.symLink == file.symLink;
-    return same ? &r : nullptr;
+    return r.settled && r.status == status ? &r : nullptr;
 }
 
 ScanCache readScanCache(QIODevice &device)
@@ -135,23 +187,37 @@ ScanCache readScanCache(QIODevice &device)
         return {};
     BodyReader in(bytes.constData(), bodySize);
     ScanCache cache;
-    if (in.number<qint32>() != kCacheVersion)
+    if (in.number<qint32>() != kCacheVersion || in.number<qint32>() != kReadingRulesVersion)
         return {};
     cache.figurePrint = in.bytes(in.number<qint32>());
     const qint32 count = in.number<qint32>();
-    if (!in.ok() || count < 0 || count > kMaxIndexEntries * 16)
+    if (!in.ok() || count < 0 || std::size_t(count) > in.left() / kLeastRecordBytes)
         return {};
-    // Each record takes more than 400 bytes, so a count the body cannot hold reserves nothing.
-    cache.records.reserve(std::min<std::size_t>(std::size_t(count), std::size_t(bodySize) / 400));
-    cache.byPath.reserve(int(cache.records.capacity()));
+    cache.records.reserve(std::size_t(count));
+    cache.byPath.reserve(count);
     for (qint32 k = 0; k < count; ++k) {
         ScanCacheRecord r;
-        if (!readRecord(in, r))
+        if (!readRecord(in, r, cache))
             return {};
-        cache.byPath.insert(r.file.path, int(cache.records.size()));
-        cache.records.push_back(std::move(r));
+        // Two files of one hash are both read again: neither record can be told apart.
+        auto known = cache.byPath.find(r.pathHash);
+        if (known == cache.byPath.end())
+            cache.byPath.insert(r.pathHash, int(cache.records.size()));
+        else
+            cache.records[std::size_t(known.value())].settled = r.settled = false;
+        cache.records.push_back(r);
     }
-    if (!in.atEnd())
+    const qint32 indexed = in.number<qint32>();
+    if (!in.ok() || indexed < -1 || (indexed > 0 && std::size_t(indexed) > in.left() / 4))
+        return {};
+    cache.hasIndex = indexed >= 0;
+    for (qint32 k = 0; k < indexed; ++k) {
+        const qint32 record = in.number<qint32>();
+        if (record < 0 || record >= count || cache.records[std::size_t(record)].pose < 0)
+            return {};
+        cache.indexRecords.push_back(record);
+    }
+    if (!in.ok() || !in.atEnd())
         return {};
     return cache;
 }
@@ -166,23 +232,40 @@ ScanCache loadScanCache(const QString &path)
 
 bool writeScanCacheTo(QIODevice &device, const ScanCache &cache)
 {
-    QByteArray body;
-    {
-        QBuffer buffer(&body);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream out(&buffer);
-        setUpDataStream(out);
-        out << kCacheVersion << qint32(cache.figurePrint.size());
-        out.writeRawData(cache.figurePrint.constData(), cache.figurePrint.size());
-        out << qint32(cache.records.size());
-        for (const ScanCacheRecord &r : cache.records)
-            writeRecord(out, r);
-        if (out.status() != QDataStream::Ok)
-            return false;
+    // Written a chunk at a time, the checksum taken as it goes: a large cache is never held twice.
+    constexpr int kChunk = 1 << 20;
+    QByteArray chunk;
+    quint32 sum = quint32(crc32_z(0L, Z_NULL, 0));
+    bool written = true;
+    QBuffer buffer(&chunk);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    setUpDataStream(out);
+    const auto flush = [&] {
+        sum = quint32(crc32_z(sum, reinterpret_cast<const Bytef *>(chunk.constData()), z_size_t(chunk.size())));
+        written = written && device.write(chunk) == chunk.size();
+        buffer.seek(0);
+        chunk.resize(0);
+    };
+    out << kCacheVersion << kReadingRulesVersion << qint32(cache.figurePrint.size());
+    out.writeRawData(cache.figurePrint.constData(), cache.figurePrint.size());
+    out << qint32(cache.records.size());
+    for (const ScanCacheRecord &r : cache.records) {
+        writeRecord(out, r, cache);
+        if (chunk.size() >= kChunk)
+            flush();
     }
-    char sum[kChecksumBytes];
-    qToLittleEndian<quint32>(checksumOf(body.constData(), body.size()), sum);
-    return device.write(body) == body.size() && device.write(sum, kChecksumBytes) == kChecksumBytes;
+    out << qint32(cache.hasIndex ? int(cache.indexRecords.size()) : -1);
+    if (cache.hasIndex) {
+        for (int record : cache.indexRecords)
+            out << qint32(record);
+    }
+    if (out.status() != QDataStream::Ok)
+        return false;
+    flush();
+    char bytes[kChecksumBytes];
+    qToLittleEndian<quint32>(sum, bytes);
+    return written && device.write(bytes, kChecksumBytes) == kChecksumBytes;
 }
 
 bool saveScanCache(const QString &folder, const QString &path, const ScanCache &cache)

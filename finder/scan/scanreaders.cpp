@@ -1,71 +1,47 @@
 #include "finder/scan/scanreaders.h"
 
 #include "finder/scan/presetfacts.h"
+#include "finder/scan/walkedfolders.h"
 
-#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
-
-#ifdef Q_OS_LINUX
-#include <sched.h>
-#endif
 
 namespace tarnwick {
 
 namespace {
 
 // How far the walk may run ahead of the results given out, in windows.
-constexpr std::size_t kWalkAhead = 4;
+constexpr std::size_t kWalkAhead = 2;
+// Entries the listers may list ahead of the walk.
+constexpr std::size_t kListAhead = 16384;
 // Files go between the threads in runs of this many: most files of a re-scan are only looked up
 // in the cache, and a hand-over per file (a lock and a wake-up each) cost more than the walk.
 constexpr std::size_t kBatch = 32;
 
-int &threadSetting()
-{
-    static int threads = 0;
-    return threads;
-}
-
-// The CPUs this process may run on: Qt 5's idealThreadCount() counts every CPU of the machine,
-// even under an affinity mask (taskset, a container's cpuset), and readers beyond the CPUs we
-// may use only fight each other for them.
-int usableCpus()
-{
-    const int ideal = std::max(1, QThread::idealThreadCount());
-#ifdef Q_OS_LINUX
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0)
-        return std::clamp(CPU_COUNT(&set), 1, ideal);
-#endif
-    return ideal;
-}
-
 } // namespace
 
-int scanThreads()
-{
-    return threadSetting() > 0 ? threadSetting() : usableCpus();
-}
+std::size_t ScanReaders::runLength() { return kBatch; }
 
-void setScanThreads(int threads)
+std::size_t ScanReaders::windowFor(int threads)
 {
-    threadSetting() = std::max(0, threads);
+    // Each reader takes a run at a time: a window of many runs per reader keeps them all busy
+    // while the results wait for the slowest file in walk order, and while the GUI thread, which
+    // takes them, is busy with the progress dialog's events.
+    return std::max<std::size_t>(1024, 32 * kBatch * std::size_t(std::max(1, threads)));
 }
 
 ScanReaders::ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window)
-    : m_previous(previous), m_window(std::size_t(std::max(1, window))), m_slots(m_window)
+    : m_previous(previous), m_window(window > 0 ? std::size_t(window) : windowFor(threads)), m_slots(m_window)
 {
     threads = std::max(1, threads);
-    // A pool of the scan's own: its threads end with it, so none outlives the scan.
-    m_pool = std::make_unique<QThreadPool>();
-    m_pool->setMaxThreadCount(threads + 1);
-    // The readers wait for the walk, so none ends before the walker starts: each task gets a
-    // thread of its own.
+    // The readers wait for the walk and the walk for the listers: each task keeps a thread.
+    m_pool = makeScanPool(2 * threads + 1);
     for (int t = 0; t < threads; ++t)
         m_pool->start([this] { read(); });
+    for (int t = 0; t < threads; ++t)
+        m_pool->start([this] { list(); });
     m_pool->start([this, roots] { walk(roots); });
 }
 
@@ -77,11 +53,169 @@ ScanReaders::~ScanReaders()
 
 void ScanReaders::stop()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stopped = true;
-    m_forReaders.notify_all();
-    m_forWalker.notify_all();
-    m_forResults.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopped = true;
+        m_forReaders.notify_all();
+        m_forWalker.notify_all();
+        m_forResults.notify_all();
+    }
+    std::lock_guard<std::mutex> lock(m_listMutex);
+    m_toList.notify_all();
+    m_listed.notify_all();
+}
+
+void ScanReaders::list()
+{
+    for (;;) {
+        std::shared_ptr<WalkFolder> folder;
+        {
+            std::unique_lock<std::mutex> lock(m_listMutex);
+            for (;;) {
+                if (m_stopped || m_walkOver)
+                    return;
+                // Held at the bound until the walk has given out half of what was listed ahead,
+                // so that the listers do not wake for every run the walk gives out.
+                if (m_listedAhead >= kListAhead)
+                    m_listersHeld = true;
+                if (!m_unlisted.empty() && !m_listersHeld)
+                    break;
+                m_toList.wait(lock);
+            }
+            folder = std::move(m_unlisted.back());
+            m_unlisted.pop_back();
+        }
+        listFolder(folder);
+    }
+}
+
+void ScanReaders::listFolder(const std::shared_ptr<WalkFolder> &folder)
+{
+    std::vector<FolderEntry> entries;
+    listPresetFolder(folder->folder, folder->prefix, entries, &m_stopped);
+    std::vector<std::shared_ptr<WalkFolder>> subfolders;
+    bool queued = false;
+    for (const FolderEntry &e : entries) {
+        if (e.isFolder) {
+            subfolders.push_back(std::make_shared<WalkFolder>());
+            subfolders.back()->folder = e.folder;
+            subfolders.back()->prefix = e.file.path;
+            // A linked folder may lead back up or to a folder walked elsewhere: it is listed
+            // when the walk enters it, so the listers never run round a loop.
+            subfolders.back()->queued = !e.file.status.symLink;
+            queued = queued || subfolders.back()->queued;
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        m_listedAhead += entries.size();
+        folder->entries = std::move(entries);
+        folder->subfolders = subfolders;
+        folder->listed = true;
+        for (auto sub = subfolders.rbegin(); sub != subfolders.rend(); ++sub) {
+            if ((*sub)->queued)
+                m_unlisted.push_back(*sub);
+        }
+    }
+    m_listed.notify_all();
+    if (queued)
+        m_toList.notify_all();
+}
+
+void ScanReaders::releaseListers(std::size_t given)
+{
+    bool listersWait = false;
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        m_listedAhead -= given;
+        listersWait = m_listersHeld && m_listedAhead <= kListAhead / 2;
+        if (listersWait)
+            m_listersHeld = false;
+    }
+    if (listersWait)
+        m_toList.notify_all();
+}
+
+bool ScanReaders::discardListed(const std::shared_ptr<WalkFolder> &folder)
+{
+    std::vector<std::shared_ptr<WalkFolder>> subfolders;
+    std::size_t entries = 0;
+    {
+        std::unique_lock<std::mutex> lock(m_listMutex);
+        if (!folder->queued)
+            return true;
+        const auto unlisted = std::find(m_unlisted.begin(), m_unlisted.end(), folder);
+        if (!folder->listed && unlisted != m_unlisted.end()) {
+            m_unlisted.erase(unlisted);
+            return true;
+        }
+        m_listed.wait(lock, [&] { return m_stopped || folder->listed; });
+        if (m_stopped)
+            return false;
+        entries = folder->entries.size();
+        subfolders.swap(folder->subfolders);
+        std::vector<FolderEntry>().swap(folder->entries);
+    }
+    releaseListers(entries);
+    for (const std::shared_ptr<WalkFolder> &sub : subfolders) {
+        if (!discardListed(sub))
+            return false;
+    }
+    return true;
+}
+
+bool ScanReaders::walkListed(const std::shared_ptr<WalkFolder> &folder, WalkedFolders &walked,
+                             const std::function<bool(WalkedFile &&)> &give, const std::function<bool()> &handOn)
+{
+    {
+        std::unique_lock<std::mutex> lock(m_listMutex);
+        // A folder no lister has taken yet (or none will: a linked one) is listed here: the
+        // listers may be waiting for the walk to catch up.
+        const auto unlisted = std::find(m_unlisted.begin(), m_unlisted.end(), folder);
+        if (!folder->listed && (!folder->queued || unlisted != m_unlisted.end())) {
+            if (unlisted != m_unlisted.end())
+                m_unlisted.erase(unlisted);
+            lock.unlock();
+            listFolder(folder);
+            lock.lock();
+        }
+        m_listed.wait(lock, [&] { return m_stopped || folder->listed; });
+        if (m_stopped)
+            return false;
+    }
+    // Entries given out make room for the listers, a run of them at a time.
+    std::size_t given = 0;
+    const auto makeRoom = [&] {
+        releaseListers(given);
+        given = 0;
+    };
+    std::size_t subfolder = 0;
+    for (FolderEntry &e : folder->entries) {
+        if (m_stopped.load(std::memory_order_relaxed))
+            return false;
+        if (++given >= kBatch || e.isFolder)
+            makeRoom();
+        if (!e.isFolder) {
+            if (!give(std::move(e.file)))
+                return false;
+            continue;
+        }
+        // A folder reached again (through a link, or a link back up) is walked at its first place
+        // in walk order only.
+        const std::shared_ptr<WalkFolder> &sub = folder->subfolders[subfolder++];
+        if (enterFolder(walked, dev_t(e.file.status.device), ino_t(e.file.status.inode))
+                ? !walkListed(sub, walked, give, handOn)
+                : !discardListed(sub))
+            return false;
+    }
+    makeRoom();
+    // Files do not wait long for a full run: what comes next may take long to walk and hold none.
+    if (!handOn())
+        return false;
+    // Given out: what it held is of no further use.
+    std::vector<FolderEntry>().swap(folder->entries);
+    std::vector<std::shared_ptr<WalkFolder>>().swap(folder->subfolders);
+    return true;
 }
 
 void ScanReaders::walk(const QStringList &roots)
@@ -100,15 +234,44 @@ void ScanReaders::walk(const QStringList &roots)
         m_forReaders.notify_all();
         return true;
     };
+    const auto give = [&](WalkedFile &&file) {
+        run.push_back(std::move(file));
+        return run.size() < kBatch || handOn();
+    };
+    // A run not yet full goes on once it has waited a few milliseconds: handing on every folder's
+    // files at once would wake the readers for a few files each.
+    auto lastHandOn = std::chrono::steady_clock::now();
+    const auto handOnAny = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (run.empty() || now - lastHandOn < std::chrono::milliseconds(5))
+            return true;
+        lastHandOn = now;
+        return handOn();
+    };
     bool more = true;
     for (const QString &root : roots) {
-        more = walkPresetFiles(root, [&](const WalkedFile &file) {
-            run.push_back(file);
-            return run.size() < kBatch || handOn();
-        });
+        if (root.isEmpty())
+            continue;
+        auto top = std::make_shared<WalkFolder>();
+        presetRoot(root, top->folder, top->prefix);
+        top->queued = true;
+        WalkedFolders walked;
+        enterRootFolder(walked, top->folder);
+        {
+            std::lock_guard<std::mutex> lock(m_listMutex);
+            m_unlisted.push_back(top);
+        }
+        m_toList.notify_one();
+        more = walkListed(top, walked, give, handOnAny);
         if (!more)
             break;
     }
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        m_walkOver = true;
+        m_unlisted.clear();
+    }
+    m_toList.notify_all();
     if (more && !run.empty())
         handOn();
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -140,15 +303,15 @@ void ScanReaders::read()
         }
         results.assign(files.size(), Slot());
         for (std::size_t k = 0; k < files.size(); ++k) {
-            Slot &result = results[k];
-            const ScanCacheRecord *known = unchangedRecord(m_previous, files[k]);
-            if (known)
-                result.record = *known;
-            else
-                result.record.facts = reader.read(files[k].path);
-            result.record.file = files[k];
-            result.readNow = !known;
-            result.ready = true;
+            if (m_stopped.load(std::memory_order_relaxed))
+                return;
+            ScanFile &result = results[k].file;
+            result.pathHash = pathHashOf(files[k].path);
+            result.known = unchangedRecord(m_previous, result.pathHash, files[k].status);
+            if (!result.known)
+                result.facts = reader.read(files[k].path);
+            result.file = std::move(files[k]);
+            results[k].ready = true;
         }
         std::lock_guard<std::mutex> lock(m_mutex);
         for (std::size_t k = 0; k < results.size(); ++k)
@@ -158,7 +321,7 @@ void ScanReaders::read()
     }
 }
 
-bool ScanReaders::next(ScanCacheRecord &record, bool &readNow, const std::function<bool()> &keepWaiting, int pollMs)
+bool ScanReaders::next(ScanFile &file, const std::function<bool()> &keepWaiting, int pollMs)
 {
     // Results are taken from the slots a run at a time, so the lock is taken once for all the
     // results ready in walk order, not once a file.
@@ -170,7 +333,7 @@ bool ScanReaders::next(ScanCacheRecord &record, bool &readNow, const std::functi
             const std::size_t before = m_consumed;
             while (m_consumed < m_walked && m_slots[m_consumed % m_window].ready) {
                 Slot &slot = m_slots[m_consumed % m_window];
-                m_taken.push_back(std::move(slot));
+                m_taken.push_back(std::move(slot.file));
                 slot = Slot();
                 m_pending.pop_front();
                 ++m_consumed;
@@ -199,8 +362,7 @@ bool ScanReaders::next(ScanCacheRecord &record, bool &readNow, const std::functi
             }
         }
     }
-    record = std::move(m_taken.front().record);
-    readNow = m_taken.front().readNow;
+    file = std::move(m_taken.front());
     m_taken.pop_front();
     return true;
 }

@@ -2,9 +2,11 @@
 
 #include "finder/scan/librarywalk.h"
 #include "finder/scan/scancache.h"
+#include "finder/scan/scanpool.h"
 
 #include <QStringList>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -16,8 +18,9 @@ class QThreadPool;
 
 // The reading half of the pose library scan, on a thread pool.
 //
-// What runs where: the pool's threads walk the content folders, look each file up in the last
-// scan's cache and read, inflate and take apart the presets that changed (PresetFactReader);
+// What runs where: the pool's threads list the content folders (a folder at a time, several at
+// once), put the listings together in walk order, look each file up in the last scan's cache and
+// read, inflate and take apart the presets that changed (PresetFactReader);
 // they touch no scene object, no undo stack, no widget and no module state of the plug-in, only
 // the files, the read-only cache and this reader's own queue. The GUI thread takes the results
 // out in walk order and does everything else: the index, the progress dialog, posing and
@@ -26,32 +29,66 @@ class QThreadPool;
 
 namespace tarnwick {
 
+// One walked file as the readers give it on.
+struct ScanFile {
+    WalkedFile file;
+    quint64 pathHash = 0;
+    // The previous scan's record of the file when it is unchanged (settled, same status); nullptr
+    // when the file was read now.
+    const ScanCacheRecord *known = nullptr;
+    PresetFacts facts;  // what was read now; nothing when known is set
+};
+
 class ScanReaders {
 public:
     // Starts walking roots (in their order) and reading with threads reader threads (at least 1)
-    // besides the walking one; at most window files are read ahead of what next() has given.
-    // previous must stay unchanged while the readers run.
-    ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window = 256);
+    // besides the walking one; at most window files (0: enough for every reader to work, a few
+    // runs each) are read ahead of what next() has given. previous must stay unchanged while the
+    // readers run.
+    ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window = 0);
     // Stops the threads and waits for them: none outlives the reader.
     ~ScanReaders();
     ScanReaders(const ScanReaders &) = delete;
     ScanReaders &operator=(const ScanReaders &) = delete;
 
-    // The next walked file, in walk order: its record (the previous one when the file is
-    // unchanged, else what was read now) and whether it was read now. Waits for it, calling
-    // keepWaiting() at least every pollMs milliseconds meanwhile; false at the end of the walk or
-    // when keepWaiting() returned false.
-    bool next(ScanCacheRecord &record, bool &readNow, const std::function<bool()> &keepWaiting, int pollMs = 20);
-    // Stops walking and reading; the threads end after the file each is on.
+    // The next walked file, in walk order. Waits for it, calling keepWaiting() at least every
+    // pollMs milliseconds meanwhile; false at the end of the walk or when keepWaiting() returned
+    // false.
+    bool next(ScanFile &file, const std::function<bool()> &keepWaiting, int pollMs = 20);
+    // Stops walking and reading; the walk ends at its next folder or entry, each reader after the
+    // file it is on.
     void stop();
+    // The files each reader takes at a time, and the window that lets threads readers all work.
+    static std::size_t runLength();
+    static std::size_t windowFor(int threads);
 
 private:
     struct Slot {
         bool ready = false;
-        bool readNow = false;
-        ScanCacheRecord record;
+        ScanFile file;
+    };
+    // A folder of the walk, listed by a lister, then given out in walk order by the walk.
+    struct WalkFolder {
+        QByteArray folder;
+        QString prefix;
+        bool queued = false;  // put up for the listers (a linked folder is listed by the walk)
+        bool listed = false;
+        std::vector<FolderEntry> entries;
+        std::vector<std::shared_ptr<WalkFolder>> subfolders;  // of its folder entries, in order
     };
     void walk(const QStringList &roots);
+    // Gives out the files of folder and of its subfolders in walk order, calling handOn at the end
+    // of every folder; false when stopped.
+    bool walkListed(const std::shared_ptr<WalkFolder> &folder, WalkedFolders &walked,
+                    const std::function<bool(WalkedFile &&)> &give, const std::function<bool()> &handOn);
+    // Gives back what folder and its subfolders were listed ahead with, for a folder the walk
+    // does not enter (one reached again); false when stopped.
+    bool discardListed(const std::shared_ptr<WalkFolder> &folder);
+    // Lets held listers go on once the walk has taken half of what they listed ahead.
+    void releaseListers(std::size_t given);
+    void list();
+    // Lists folder and makes its listing and its subfolders known (m_listMutex not held).
+    void listFolder(const std::shared_ptr<WalkFolder> &folder);
     void read();
 
     const ScanCache &m_previous;
@@ -63,20 +100,22 @@ private:
     std::deque<WalkedFile> m_pending; // walked but not yet given out: files m_consumed onwards
     std::size_t m_walked = 0;         // files walked
     bool m_walkDone = false;
-    bool m_stopped = false;
+    std::atomic<bool> m_stopped{false};  // also read, without the lock, by the walk and the readers
     std::size_t m_nextToRead = 0;     // the next file a reader takes
     std::size_t m_consumed = 0;       // files next() took from the slots
     std::vector<Slot> m_slots;        // file k's result in slot k % window
-    std::deque<Slot> m_taken;         // results next() took from the slots, not yet given out
+    std::deque<ScanFile> m_taken;     // results next() took from the slots, not yet given out
+    // The folders still to list, the last listed one's first subfolder on top, so the listing runs
+    // close ahead of the walk, and never more than a bounded number of entries ahead of it (the
+    // walk lists a folder it needs itself); guarded, with the folders' listings, by m_listMutex.
+    std::mutex m_listMutex;
+    std::condition_variable m_toList;   // a folder to list, or the end
+    std::condition_variable m_listed;   // a folder was listed, or the end
+    std::vector<std::shared_ptr<WalkFolder>> m_unlisted;
+    std::size_t m_listedAhead = 0;  // entries listed and not yet given out by the walk
+    bool m_listersHeld = false;     // the listers reached the bound and wait for half of it
+    bool m_walkOver = false;
     std::unique_ptr<QThreadPool> m_pool;
 };
-
-// Threads for a scan's reading and for its mirror-twin and similar-pose searches: the count set
-// by setScanThreads, else the CPUs this process may run on (its affinity mask), at most
-// QThread::idealThreadCount(); always at least 1.
-int scanThreads();
-// Sets the threads of the next scans (tests and benchmarks); 0 or less restores the
-// default.
-void setScanThreads(int threads);
 
 } // namespace tarnwick

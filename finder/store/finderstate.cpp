@@ -1,5 +1,7 @@
 #include "finder/store/finderstate.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 
 FinderState &finderState()
@@ -25,13 +27,73 @@ void setFinderFiles(const QString &dataFolder, const QString &instanceTag)
 
 void noteIndexChanged() { ++finderState().indexGeneration; }
 
+namespace {
+
+// Slots of a newly allocated store: enough for a small library without growing.
+constexpr int kFirstSlots = 1024;
+
+struct FinderLimits {
+    int indexEntries = kMaxIndexEntries;
+    int rankRows = kMaxRankRows;
+};
+
+FinderLimits &finderLimits()
+{
+    static FinderLimits limits;
+    return limits;
+}
+
+template <typename T> bool reserveSlots(std::vector<T> &store, int n, int limit)
+{
+    if (n > limit)
+        return false;
+    if (n > int(store.size())) {
+        const qint64 grown = std::max<qint64>(n, qint64(store.size()) + qint64(store.size()) / 2);
+        store.resize(std::size_t(std::min<qint64>(grown, limit)));
+    }
+    return true;
+}
+
+} // namespace
+
+bool reserveIndexEntries(int n)
+{
+    return reserveSlots(finderState().entries, n, indexEntryLimit());
+}
+
+bool reserveRankRows(int n)
+{
+    return reserveSlots(finderState().ranks, n, rankRowLimit());
+}
+
+void fitIndexEntries()
+{
+    FinderState &s = finderState();
+    if (s.entries.empty())
+        return;
+    const std::size_t keep = std::size_t(std::max({s.indexCount, std::min(kFirstSlots, indexEntryLimit()), 1}));
+    if (s.entries.size() > keep) {
+        s.entries.resize(keep);
+        s.entries.shrink_to_fit();
+    }
+}
+
+int indexEntryLimit() { return finderLimits().indexEntries; }
+int rankRowLimit() { return finderLimits().rankRows; }
+
+void setFinderLimits(int indexEntries, int rankRows)
+{
+    finderLimits().indexEntries = indexEntries > 0 ? std::min(indexEntries, kMaxIndexEntries) : kMaxIndexEntries;
+    finderLimits().rankRows = rankRows > 0 ? std::min(rankRows, kMaxRankRows) : kMaxRankRows;
+}
+
 void allocateFinderTables()
 {
     FinderState &s = finderState();
     if (!s.entries.empty())
         return;
-    s.entries.assign(kMaxIndexEntries, PoseIndexEntry());
-    s.ranks.assign(kMaxRankRows, RankRow());
+    s.entries.assign(std::size_t(std::min(kFirstSlots, indexEntryLimit())), PoseIndexEntry());
+    s.ranks.assign(std::size_t(std::min(kFirstSlots, rankRowLimit())), RankRow());
     s.indexCount = 0;
     s.rankCount = 0;
     s.savedRanks.clear();

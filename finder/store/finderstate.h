@@ -12,9 +12,10 @@
 
 namespace tarnwick {
 
-// Capacity of the pose index and of the ranks table; readers never go past it.
-constexpr int kMaxIndexEntries = 65536;
-constexpr int kMaxRankRows = 65536;
+// Most entries the pose index and most rows the ranks table hold (their files count on 32 bits);
+// readers and the scan never go past them. The stores grow with what they hold up to there.
+constexpr int kMaxIndexEntries = 1048576;
+constexpr int kMaxRankRows = 1048576;
 // Rotations in a pose signature, slot by slot: 0 HIP (pelvis x world hip), 1 TORSO (chestUpper x
 // chestLower x abdomenUpper x abdomenLower), 2/3 LEFT/RIGHT SHIN, 4/5 LEFT/RIGHT THIGH (ThighBend),
 // 6/7 LEFT/RIGHT ARM (ShldrBend x Collar), 8/9 LEFT/RIGHT FOREARM (ForearmBend). The left/right
@@ -45,9 +46,9 @@ struct RankRow {
 };
 
 struct FinderState {
-    // Fixed-size stores of kMaxIndexEntries and kMaxRankRows slots once allocated (empty before).
-    // Entries 0 to indexCount-1 and rows 0 to rankCount-1 are valid; slots past them may hold
-    // stale copies that nothing reads.
+    // Stores that grow with use (reserveIndexEntries, reserveRankRows) up to the limits, never
+    // empty once allocated (empty before). Entries 0 to indexCount-1 and rows 0 to rankCount-1
+    // are valid; slots past them may hold stale copies that nothing reads.
     std::vector<PoseIndexEntry> entries;
     int indexCount = 0;
     std::vector<RankRow> ranks;
@@ -79,9 +80,22 @@ void setFinderFiles(const QString &dataFolder, const QString &instanceTag);
 // entry dropped): changes indexGeneration.
 void noteIndexChanged();
 
-// Allocates both stores with default entries and rows and sets both counts to 0; does nothing
-// when they are already allocated.
+// Allocates both stores with a few default entries and rows and sets both counts to 0; does
+// nothing when they are already allocated.
 void allocateFinderTables();
+// Makes the index store hold at least n slots (new ones default); false, changing nothing, when n
+// is past indexEntryLimit(). The store grows by half of itself at least, so filling it slot after
+// slot costs little.
+bool reserveIndexEntries(int n);
+// The same for the ranks table and rankRowLimit().
+bool reserveRankRows(int n);
+// Gives back the index store's slots past the count (keeping a few): they hold stale copies only.
+void fitIndexEntries();
+// The most entries and rows the stores take: kMaxIndexEntries and kMaxRankRows unless tests set
+// smaller limits (0 or less restores them).
+int indexEntryLimit();
+int rankRowLimit();
+void setFinderLimits(int indexEntries, int rankRows);
 // Frees both stores and sets both counts to 0.
 void releaseFinderTables();
 

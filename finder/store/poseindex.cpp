@@ -103,12 +103,19 @@ bool loadPoseIndexFrom(QIODevice &device)
     in >> count;
     if (in.status() != QDataStream::Ok || count < 0)
         return false;
-    s.indexCount = std::min(count, qint32(kMaxIndexEntries));
-    for (int i = 0; i < s.indexCount; ++i) {
-        if (!readEntry(in, s.entries[size_t(i)]))
+    // The store grows only for records the file holds, so a count it cannot back costs no
+    // memory: where the data ends, the count covers the slots the store has (they keep their
+    // previous values), not the records that never came.
+    const int records = std::min(count, qint32(indexEntryLimit()));
+    for (int i = 0; i < records; ++i) {
+        reserveIndexEntries(i + 1);
+        if (!readEntry(in, s.entries[size_t(i)])) {
+            s.indexCount = std::min(records, int(s.entries.size()));
             return false;
+        }
     }
-    return count <= kMaxIndexEntries;
+    s.indexCount = records;
+    return count <= indexEntryLimit();
 }
 
 bool loadPoseIndexFromBytes(const QByteArray &bytes)

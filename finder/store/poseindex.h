@@ -16,9 +16,10 @@ namespace tarnwick {
 bool loadPoseIndex();
 // Reads an index from device, allocating the stores if needed. Sets the count to 0 first; a
 // version other than 1, a negative count or a header cut short leave it 0. Otherwise the count
-// becomes N (at most kMaxIndexEntries; further records are not read) and the records are read
-// in order; where the data ends or a record's length is negative, the fields and records not
-// read keep their previous values. True when the header and all counted records were read whole.
+// becomes N (at most indexEntryLimit(); further records are not read) and the records are read
+// in order, the store growing with them; where the data ends or a record's length is negative,
+// the fields and records not read keep their previous values, and the count stops at the slots
+// the store holds then. True when the header and all counted records were read whole.
 bool loadPoseIndexFrom(QIODevice &device);
 // loadPoseIndexFrom over bytes in memory.
 bool loadPoseIndexFromBytes(const QByteArray &bytes);
@@ -35,9 +36,8 @@ QByteArray poseIndexBytes();
 // Removes entry i by moving every later entry one slot down; the count drops by one. Does
 // nothing for i outside 0 to count-1.
 void removeIndexEntry(int i);
-// Copies path, key, kind, signature and flag of entry src over entry dst (slots 0 to
-// kMaxIndexEntries-1, which need not be below the count); does nothing for a slot outside that
-// range or stores not yet allocated.
+// Copies path, key, kind, signature and flag of entry src over entry dst (slots of the store,
+// which need not be below the count); does nothing for a slot outside the store.
 void copyIndexEntry(int dst, int src);
 // True when 0 <= i < count and entry i's path contains "data/KWEN/Tarnwick/custom"
 // (case-sensitive): a pose of the custom library.

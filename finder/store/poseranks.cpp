@@ -72,9 +72,9 @@ bool loadRanksFrom(QIODevice &device)
         return false;
     // Rows the plug-in never writes (another rank code, a second row for a key) are dropped: the
     // rank is later used as a bit position, and the rank button expects one row per key.
-    const int rows = std::min(count, qint32(kMaxRankRows));
+    const int rows = std::min(count, qint32(rankRowLimit()));
     QSet<qint32> keys;
-    bool whole = count <= kMaxRankRows;
+    bool whole = count <= rankRowLimit();
     for (int i = 0; i < rows; ++i) {
         qint32 rank = 0, key = 0;
         in >> rank >> key;
@@ -85,6 +85,8 @@ bool loadRanksFrom(QIODevice &device)
             continue;
         }
         keys.insert(key);
+        if (!reserveRankRows(s.rankCount + 1))
+            return false;
         s.ranks[size_t(s.rankCount++)] = RankRow{key, rank};
     }
     return whole;
@@ -165,7 +167,7 @@ void setRankOfKey(qint32 key, int rank)
     const auto row = std::find_if(first, end, [key](const RankRow &r) { return r.key == key; });
     if (row != end)
         row->rank = rank;
-    else if (s.rankCount < kMaxRankRows)
+    else if (reserveRankRows(s.rankCount + 1))
         s.ranks[size_t(s.rankCount++)] = RankRow{key, rank};
     keepRanksWhere([](const RankRow &r) { return r.rank != kRankUnranked; });
 }

@@ -23,7 +23,7 @@ constexpr int kRankCustomPose = 3;
 bool loadRanks();
 // Reads a ranks table from device, allocating the stores if needed. Sets the count to 0 first; a
 // version other than 1, a negative count or a header cut short leave it 0. Otherwise reads up to
-// N rows (at most kMaxRankRows) until the data ends, keeping in order each row whose rank is
+// N rows (at most rankRowLimit()) until the data ends, keeping in order each row whose rank is
 // Favorite or Hidden and whose key has no earlier row. True when the header and all N rows were
 // read and kept.
 bool loadRanksFrom(QIODevice &device);

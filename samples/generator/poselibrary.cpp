@@ -73,6 +73,28 @@ Pose nudgedPose(const Pose &pose, std::mt19937 &random)
     return out;
 }
 
+// A preset that is not a pose, as installed content holds thousands of them: its asset type,
+// then channels of made-up values up to about bytes long.
+QByteArray otherPresetText(int n, std::mt19937 &random)
+{
+    static const char *const kTypes[] = {"preset_material", "preset_shader", "wearable", "preset_hierarchical_material",
+                                         "preset_properties", "preset_dform"};
+    std::uniform_int_distribution<int> sizeOf(2000, 40000);
+    std::uniform_real_distribution<float> value(0.0f, 1.0f);
+    const int bytes = sizeOf(random);
+    QByteArray text = QByteArrayLiteral("{\n\t\"file_version\" : \"0.6.0.0\",\n\t\"asset_info\" : {\n\t\t\"id\" : \"/Other ")
+                      + QByteArray::number(n) + QByteArrayLiteral(".duf\",\n\t\t\"type\" : \"")
+                      + kTypes[std::size_t(n) % std::size(kTypes)]
+                      + QByteArrayLiteral("\",\n\t\t\"contributor\" : {\n\t\t\t\"author\" : \"Someone\"\n\t\t}\n\t},\n"
+                                          "\t\"scene\" : {\n\t\t\"materials\" : [\n");
+    for (int c = 0; text.size() < bytes; ++c)
+        text += QByteArrayLiteral("\t\t\t{ \"url\" : \"#Surface_") + QByteArray::number(c % 40)
+                + QByteArrayLiteral(":?extra/studio_material_channels/channels/Channel ") + QByteArray::number(c)
+                + QByteArrayLiteral("/value\", \"value\" : ") + QByteArray::number(value(random), 'f', 6)
+                + QByteArrayLiteral(" },\n");
+    return text + QByteArrayLiteral("\t\t]\n\t}\n}\n");
+}
+
 QByteArray presetOf(DzSkeleton *figure, const Pose &pose, int kind)
 {
     resetWholePose(figure, 0);
@@ -124,7 +146,13 @@ int writePoseLibrary(const QString &root, DzSkeleton *figure, const PoseLibraryP
         const int variant = percent(random);
         const bool male = percent(random) < 25;
         const QString name = QStringLiteral("/Pose %1%2.duf").arg(p).arg(QLatin1String(p % 7 == 0 ? " a" : p % 5 == 0 ? " B" : ""));
-        if (variant < 8 && !written.empty()) {
+        for (int o = 0; o < plan.otherPresetsPerPose; ++o) {
+            const int n = p * plan.otherPresetsPerPose + o;
+            const QString other = root + QStringLiteral("/Content %1/Set %2/Other %3.duf").arg(n % 7).arg(n / 40).arg(n);
+            writeBytes(other, otherPresetText(n, random), percent(random) < plan.compressedPercent);
+            ++files;
+        }
+        if (variant < 8 && !written.empty() && !plan.distinct) {
             // An exact copy of an earlier file, elsewhere.
             const QString from = written[std::size_t(percent(random)) % written.size()];
             QFile in(from);
@@ -140,7 +168,9 @@ int writePoseLibrary(const QString &root, DzSkeleton *figure, const PoseLibraryP
             continue;
         }
         Pose pose;
-        if (variant < 16 && !poses.empty())
+        if (plan.distinct)
+            pose = randomPose(random);
+        else if (variant < 16 && !poses.empty())
             pose = mirroredPose(poses[std::size_t(percent(random)) % poses.size()]);
         else if (variant < 26 && !poses.empty())
             pose = nudgedPose(poses[std::size_t(percent(random)) % poses.size()], random);

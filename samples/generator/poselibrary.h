@@ -18,6 +18,10 @@ struct PoseLibraryPlan {
     unsigned seed = 11;      // the random poses, folders and variants
     int compressedPercent = 80;  // share of files written through gzip
     bool oddFiles = true;    // also write non-pose, partial, other-generation and maker files
+    // Presets that are not poses (materials, shaders, wearables, hair: a few KB to tens of KB of
+    // text) written per pose, in folders of their own, gzip'd like the poses.
+    int otherPresetsPerPose = 0;
+    bool distinct = false;   // only random poses: no copies, mirror twins or near twins
 };
 
 // Writes the library into root (created as needed) by posing figure, which must be the scene's

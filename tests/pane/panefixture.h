@@ -34,6 +34,7 @@ protected:
     static int addPose(const QString &path, int kind = tarnwick::kFemalePoseKind)
     {
         tarnwick::FinderState &f = tarnwick::finderState();
+        tarnwick::reserveIndexEntries(f.indexCount + 1);
         tarnwick::PoseIndexEntry &e = f.entries[std::size_t(f.indexCount)];
         e.path = path;
         e.kind = kind;

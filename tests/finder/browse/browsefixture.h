@@ -87,6 +87,7 @@ protected:
         setRotX(boneName, marker);
         tarnwick::writePosePreset(path, 0, false);
         tarnwick::FinderState &f = tarnwick::finderState();
+        tarnwick::reserveIndexEntries(f.indexCount + 1);
         const int i = f.indexCount++;
         tarnwick::PoseIndexEntry &e = f.entries[size_t(i)];
         e.path = path;

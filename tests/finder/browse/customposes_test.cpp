@@ -208,11 +208,17 @@ TEST_F(CustomPoseTest, AFailedWriteWarnsAndIndexesNothing)
 TEST_F(CustomPoseTest, AFullIndexStillSavesTheFileButIndexesNothing)
 {
     addFigure();
-    finderState().indexCount = tarnwick::kMaxIndexEntries;
+    tarnwick::setFinderLimits(8, 8);
+    ASSERT_TRUE(tarnwick::reserveIndexEntries(8));
+    finderState().indexCount = tarnwick::indexEntryLimit();
     ASSERT_TRUE(saveAs(custom("one too many.duf")));
     EXPECT_TRUE(QFile::exists(custom("one too many.duf")));
-    EXPECT_EQ(finderState().indexCount, tarnwick::kMaxIndexEntries);
+    EXPECT_EQ(finderState().indexCount, 8);
     EXPECT_FALSE(QFile::exists(finderPaths().poseIndexFile));
+    // The user is told the pose is saved, and why it is not offered.
+    EXPECT_EQ(lastDialog().title, QStringLiteral("Info"));
+    EXPECT_EQ(lastDialog().text, QStringLiteral("The pose was saved, but not indexed: the Pose Finder's index is full (8 poses)."));
+    tarnwick::setFinderLimits(0, 0);
 }
 
 class DeleteCustomPoseTest : public CustomPoseTest {

@@ -54,6 +54,7 @@ protected:
     int indexFigure() const
     {
         tarnwick::FinderState &s = tarnwick::finderState();
+        tarnwick::reserveIndexEntries(s.indexCount + 1);
         const int i = s.indexCount++;
         tarnwick::computeSignature(i, m_figure, 0);
         return i;

@@ -6,6 +6,7 @@
 
 #include "common/scenestate.h"
 #include "finder/geometry/posesignature.h"
+#include "finder/scan/librarywalk.h"
 #include "finder/scan/poseidentify.h"
 #include "finder/store/poseindex.h"
 #include "finder/store/poseranks.h"
@@ -380,6 +381,88 @@ TEST_F(ScannerTest, NormalizeFigureRootKeepsTheHipInTheWorld)
     EXPECT_GT(std::fabs(hipAfter.dot(hipBefore)), 1 - 1e-9);
     normalizeFigureRoot(nullptr, hip, 0);
     normalizeFigureRoot(m_figure, nullptr, 0);
+}
+
+// Past the index's limit (a small one here) the walk goes on counting: the result says how many
+// pose files were left out and why, and the index holds the first ones walked.
+TEST_F(ScannerTest, PoseFilesPastTheLimitAreCountedInTheResult)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    Pose bent = kArmsUp;
+    bent[0].z = 40;
+    Pose low = kSit;
+    low[0].x = -30;
+    writePose(dir + QStringLiteral("/1 Sit.duf"), kSit);
+    writePose(dir + QStringLiteral("/2 Arms Up.duf"), kArmsUp);
+    writePose(dir + QStringLiteral("/3 Point.duf"), kPointLeft);
+    writePose(dir + QStringLiteral("/4 Bent.duf"), bent);
+    writePose(dir + QStringLiteral("/5 Low.duf"), low);
+    setFinderLimits(3, 3);
+    EXPECT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    setFinderLimits(0, 0);
+    EXPECT_EQ(lastDialogLine(), kSuccess.arg(3) + QStringLiteral("\nPose files left out: 2 (the index holds at most 3 pose files)"));
+    EXPECT_EQ(indexedPaths(), (QStringList{dir + QStringLiteral("/1 Sit.duf"), dir + QStringLiteral("/2 Arms Up.duf"),
+                                           dir + QStringLiteral("/3 Point.duf")}));
+    EXPECT_EQ(lastScanStats().leftOut, 2);
+    EXPECT_EQ(lastScanStats().walked, 5);
+}
+
+// An unchanged library keeps the index the last scan made without a searching pass; one file
+// changed, added or gone makes every pass run again, and the index is the same as a full scan's.
+TEST_F(ScannerTest, AnUnchangedLibraryKeepsItsIndexWithoutSearching)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    writePose(dir + QStringLiteral("/Sit.duf"), kSit);
+    writePose(dir + QStringLiteral("/Sit Mirrored.duf"), mirrored(kSit));
+    writePose(dir + QStringLiteral("/Arms Up.duf"), kArmsUp);
+    writePose(dir + QStringLiteral("/Point.duf"), kPointLeft, true);
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_FALSE(lastScanStats().previousIndexStood);
+    const QByteArray first = poseIndexBytes();
+
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_TRUE(lastScanStats().previousIndexStood);
+    EXPECT_EQ(lastScanStats().read, 0);
+    EXPECT_EQ(poseIndexBytes(), first);
+
+    const std::function<void()> changes[] = {
+        [&] { writePose(dir + QStringLiteral("/Point.duf"), kSit, true); },
+        [&] { writePose(dir + QStringLiteral("/New.duf"), kPointLeft); },
+        [&] { ASSERT_TRUE(QFile::remove(dir + QStringLiteral("/Sit.duf"))); },
+    };
+    for (const auto &change : changes) {
+        change();
+        ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+        EXPECT_FALSE(lastScanStats().previousIndexStood);
+        const QByteArray rescanned = poseIndexBytes();
+        ASSERT_TRUE(QFile::remove(finderPaths().scanCacheFile));
+        ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+        EXPECT_EQ(rescanned, poseIndexBytes());
+    }
+}
+
+// The walk looks at its stop for every folder and entry, also where there is no preset.
+TEST_F(ScannerTest, TheWalkEndsAtItsStop)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    writePose(dir + QStringLiteral("/A/One.duf"), kSit);
+    for (int f = 0; f < 50; ++f)
+        QDir().mkpath(dir + QStringLiteral("/B/%1").arg(f));
+    writePose(dir + QStringLiteral("/C/Two.duf"), kArmsUp);
+    std::atomic<bool> stop{false};
+    QStringList visited;
+    EXPECT_FALSE(walkPresetFiles(dir, [&](const WalkedFile &f) {
+        visited << f.path;
+        stop = true;
+        return true;
+    }, &stop));
+    EXPECT_EQ(visited, QStringList{dir + QStringLiteral("/A/One.duf")});
+    visited.clear();
+    EXPECT_FALSE(walkPresetFiles(dir, [&](const WalkedFile &f) { return !(visited << f.path).isEmpty(); }, &stop));
+    EXPECT_TRUE(visited.isEmpty());
+    stop = false;
+    EXPECT_TRUE(walkPresetFiles(dir, [&](const WalkedFile &f) { return !(visited << f.path).isEmpty(); }, &stop));
+    EXPECT_EQ(visited.size(), 2);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "figure/bonetables.h"
 #include "figure/figuredetect.h"
 #include "finder/scan/posescanner.h"
+#include "finder/scan/scancache.h"
 #include "finder/store/finderstate.h"
 #include "presets/posereset.h"
 #include "presets/presetwriter.h"
@@ -76,6 +77,9 @@ protected:
         addFigure("Genesis8Female");
         // Every progress report reaches the dialog: the clock moves on a second per look.
         tarnwick::setScanProgressPace(&ScannerTest::advancingClock, 250);
+        // The files of a test are written just before its scans: a re-scan trusts them as soon as
+        // their times lie before its start.
+        tarnwick::setScanRaceWindow(0);
     }
     static qint64 advancingClock()
     {
@@ -85,6 +89,7 @@ protected:
     void TearDown() override
     {
         tarnwick::setScanProgressPace(nullptr, 250);
+        tarnwick::setScanRaceWindow(-1);
         DzProgress::cancelAfter(-1);
         stopAnsweringDialogs();
         dzScene->clear();

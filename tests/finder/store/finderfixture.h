@@ -20,6 +20,14 @@
 
 #include <algorithm>
 
+// Index and ranks limits small enough for a test to fill, for as long as it lives.
+struct SmallFinderLimits {
+    explicit SmallFinderLimits(int limit) { tarnwick::setFinderLimits(limit, limit); }
+    ~SmallFinderLimits() { tarnwick::setFinderLimits(0, 0); }
+    SmallFinderLimits(const SmallFinderLimits &) = delete;
+    SmallFinderLimits &operator=(const SmallFinderLimits &) = delete;
+};
+
 class FinderFilesTest : public ::testing::Test {
 protected:
     void SetUp() override

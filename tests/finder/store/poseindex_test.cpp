@@ -218,12 +218,15 @@ TEST_F(PoseIndexTest, HeadersThatAreNotAnIndexGiveAnEmptyIndex)
     }
 }
 
-TEST_F(PoseIndexTest, HugeCountStopsAtTheCapacity)
+// A count the data cannot back makes no slots for records that never come: the count stops at
+// the slots the store holds.
+TEST_F(PoseIndexTest, HugeCountStopsAtTheStore)
 {
     fillWithSentinels(3);
     EXPECT_FALSE(loadPoseIndexFromBytes(header(1, INT32_MAX) + kTwoEntries.mid(8)));
     const FinderState &s = finderState();
-    EXPECT_EQ(s.indexCount, kMaxIndexEntries);
+    EXPECT_EQ(s.indexCount, int(s.entries.size()));
+    EXPECT_LT(s.entries.size(), size_t(kMaxIndexEntries));
     EXPECT_EQ(s.entries[0].path, QString::fromUtf8("/P/é.duf"));
     EXPECT_EQ(s.entries[1].kind, kFemalePoseKind);
     EXPECT_TRUE(sameEntry(s.entries[2], sentinel()));
@@ -231,15 +234,29 @@ TEST_F(PoseIndexTest, HugeCountStopsAtTheCapacity)
 
 TEST_F(PoseIndexTest, CountAboveTheCapacityReadsOnlyTheCapacity)
 {
-    QByteArray bytes = header(1, kMaxIndexEntries + 1);
+    const SmallFinderLimits limits(64);
+    QByteArray bytes = header(1, indexEntryLimit() + 1);
     const QByteArray record = kTwoEntries.mid(190);  // the second record, 173 bytes
-    for (int i = 0; i <= kMaxIndexEntries; ++i)
+    for (int i = 0; i <= indexEntryLimit(); ++i)
         bytes += record;
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
     EXPECT_FALSE(loadPoseIndexFrom(device));
-    EXPECT_EQ(finderState().indexCount, kMaxIndexEntries);
-    EXPECT_EQ(device.pos(), 8 + qint64(record.size()) * kMaxIndexEntries);
+    EXPECT_EQ(finderState().indexCount, indexEntryLimit());
+    EXPECT_EQ(device.pos(), 8 + qint64(record.size()) * indexEntryLimit());
+}
+
+// Past 65,536 entries: the store grows with the records, and the file written again is the one read.
+TEST_F(PoseIndexTest, AnIndexPastTheOldCapacityIsReadAndWrittenWhole)
+{
+    constexpr int kCount = 70000;
+    QByteArray bytes = header(1, kCount);
+    const QByteArray record = kTwoEntries.mid(190);
+    for (int i = 0; i < kCount; ++i)
+        bytes += record;
+    EXPECT_TRUE(loadPoseIndexFromBytes(bytes));
+    EXPECT_EQ(finderState().indexCount, kCount);
+    EXPECT_EQ(poseIndexBytes(), bytes);
 }
 
 TEST_F(PoseIndexTest, PathLengthsThatCannotBeRead)

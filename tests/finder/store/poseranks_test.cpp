@@ -118,12 +118,14 @@ TEST_F(PoseRanksTest, CyclingBackToUnrankedRemovesTheRow)
 
 TEST_F(PoseRanksTest, FullTableTakesNoNewKey)
 {
+    const SmallFinderLimits limits(64);
     FinderState &s = finderState();
-    for (int i = 0; i < kMaxRankRows; ++i)
+    ASSERT_TRUE(reserveRankRows(rankRowLimit()));
+    for (int i = 0; i < rankRowLimit(); ++i)
         s.ranks[size_t(i)] = RankRow{i + 1, kRankFavorite};
-    s.rankCount = kMaxRankRows;
+    s.rankCount = rankRowLimit();
     setRankOfKey(-7, kRankHidden);
-    EXPECT_EQ(s.rankCount, kMaxRankRows);
+    EXPECT_EQ(s.rankCount, rankRowLimit());
     setRankOfKey(5, kRankHidden);
     EXPECT_EQ(s.ranks[4].rank, kRankHidden);
 }
@@ -174,12 +176,26 @@ TEST_F(PoseRanksTest, HugeCountReadsTheRowsThatAreThere)
 
 TEST_F(PoseRanksTest, RowsAboveTheCapacityAreNotRead)
 {
+    const SmallFinderLimits limits(64);
     QVector<RankRow> many;
-    for (int i = 0; i <= kMaxRankRows; ++i)
+    for (int i = 0; i <= rankRowLimit(); ++i)
         many.append({i, kRankFavorite});
     EXPECT_FALSE(loadRanksFromBytes(ranksFile(1, many.size(), many)));
-    EXPECT_EQ(finderState().rankCount, kMaxRankRows);
-    EXPECT_EQ(finderState().ranks[kMaxRankRows - 1].key, kMaxRankRows - 1);
+    EXPECT_EQ(finderState().rankCount, rankRowLimit());
+    EXPECT_EQ(finderState().ranks[size_t(rankRowLimit() - 1)].key, rankRowLimit() - 1);
+}
+
+// The table grows with the rows it holds, far past its first slots and up to the full limit's
+// worth of a real file's count.
+TEST_F(PoseRanksTest, RowsPastTheFirstSlotsAreAllRead)
+{
+    QVector<RankRow> many;
+    for (int i = 0; i < 70000; ++i)
+        many.append({i, kRankFavorite});
+    EXPECT_TRUE(loadRanksFromBytes(ranksFile(1, many.size(), many)));
+    EXPECT_EQ(finderState().rankCount, 70000);
+    EXPECT_EQ(finderState().ranks[69999].key, 69999);
+    EXPECT_EQ(ranksBytes(), ranksFile(1, many.size(), many));
 }
 
 // Rank codes other than Favorite and Hidden would later serve as shift counts, and a second row

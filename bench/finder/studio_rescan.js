@@ -1,0 +1,19 @@
+// Two scans of the content in one studio, as a user starts them: "Re-initialize Pose Finder" on
+// the main page and "Yes" to its question, twice. Prints each scan's wall time and what it
+// indexed; ends the studio with status 1 when a scan did not succeed. Run by
+// bench/finder/studio_installed.sh.
+var pane = App.pane("DzTarnwickPane");
+pane.resize(512, 1024);
+function scan(label) {
+    Dialogs.clearLog();
+    Dialogs.answer("Yes");
+    var start = Date.now();
+    pane.click(30 + 120 * 2 + 47, 270 + 102 * 3 + 47, 1);  // Re-initialize Pose Finder
+    App.processEvents();
+    var elapsed = Date.now() - start;
+    var log = Dialogs.log();
+    var done = log.length > 1 ? /^Success! Indexed pose files: (\d+)/.exec(log[1].text) : null;
+    print("studio " + label + ": " + elapsed + " ms, indexed " + (done ? done[1] : "nothing"));
+    return done != null;
+}
+App.exit(scan("first scan") && scan("re-scan") ? 0 : 1);
