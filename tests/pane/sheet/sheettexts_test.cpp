@@ -81,8 +81,9 @@ TEST(SheetStatus, SaysWhatTheSheetShowsAndOffersTheWayOn)
         // The guide shows exactly over a sheet without cards, and names the filter it stands for.
         const QString guide = sheetGuideText(c.facts);
         EXPECT_EQ(guide.isEmpty(), c.facts.indexCount > 0 && c.facts.shown > 0) << qPrintable(guide);
-        if (!guide.isEmpty() && !c.facts.filter.isEmpty() && c.facts.indexCount > 0)
+        if (!guide.isEmpty() && !c.facts.filter.isEmpty() && c.facts.indexCount > 0) {
             EXPECT_TRUE(guide.contains(QLatin1Char('\'') + c.facts.filter + QLatin1Char('\''))) << qPrintable(guide);
+        }
     }
 }
 
