@@ -5,6 +5,7 @@
 #include "finder/store/finderstate.h"
 #include "presets/presetsegments.h"
 #include "presets/presetstate.h"
+#include "presets/presetvalues.h"
 
 #include <dzgzio.h>
 
