@@ -6,32 +6,13 @@
 #include "presets/presetsegments.h"
 #include "presets/presetstate.h"
 #include "presets/presetvalues.h"
-
-#include <dzgzio.h>
-
-#include <QBuffer>
+#include "tests/fuzz/loadedbytes.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace {
-
-// The bytes the loader would take from a file holding data: gunzipped when they are gzip.
-QByteArray loaded(const QByteArray &data)
-{
-    QByteArray copy = data;
-    QBuffer buffer(&copy);
-    DzGzIO gzip(&buffer, 6, 8192);
-    if (!gzip.open(QIODevice::ReadOnly))
-        return data.left(tarnwick::kPresetBufferSize);
-    QByteArray out(tarnwick::kPresetBufferSize, '\0');
-    qint64 total = 0, got = 0;
-    while (total < out.size() && (got = gzip.read(out.data() + total, out.size() - total)) > 0)
-        total += got;
-    out.truncate(int(total));
-    return out.isEmpty() ? data.left(tarnwick::kPresetBufferSize) : out;
-}
 
 void expect(bool same)
 {
@@ -44,7 +25,7 @@ void expect(bool same)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
-    QByteArray read = loaded(bytes);
+    QByteArray read = loadedPresetBytes(bytes);
     if (read.isEmpty())
         return 0;
     read[read.size() - 1] = '\0';  // the loader's last byte

@@ -8,13 +8,11 @@
 #include "presets/presetsegments.h"
 #include "presets/presetstate.h"
 #include "presets/presetvalues.h"
+#include "tests/fuzz/loadedbytes.h"
 
 #include <dzfigurefactory.h>
-#include <dzgzio.h>
 #include <dzscene.h>
 #include <dzskeleton.h>
-
-#include <QBuffer>
 
 #include <cstddef>
 #include <cstdint>
@@ -22,22 +20,6 @@
 namespace {
 
 DzSkeleton *g_figure = nullptr;
-
-// The bytes the loader would take from a file holding data: gunzipped when they are gzip.
-QByteArray loaded(const QByteArray &data)
-{
-    QByteArray copy = data;
-    QBuffer buffer(&copy);
-    DzGzIO gzip(&buffer, 6, 65536);
-    if (!gzip.open(QIODevice::ReadOnly))
-        return data.left(tarnwick::kPresetBufferSize);
-    QByteArray out(tarnwick::kPresetBufferSize, '\0');
-    qint64 total = 0, got = 0;
-    while (total < out.size() && (got = gzip.read(out.data() + total, out.size() - total)) > 0)
-        total += got;
-    out.truncate(int(total));
-    return out.isEmpty() ? data.left(tarnwick::kPresetBufferSize) : out;
-}
 
 } // namespace
 
@@ -55,7 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
-    const QByteArray text = loaded(bytes);
+    const QByteArray text = loadedPresetBytes(bytes);
     tarnwick::setPresetText(text);
     tarnwick::applyPresetText(g_figure, tarnwick::presetText(), 0);
     tarnwick::applyBoneRotationsFromText(g_figure, QStringLiteral("lShin"), 0);
