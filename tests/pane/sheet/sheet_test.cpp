@@ -131,6 +131,19 @@ protected:
         return states;
     }
 
+    // An index of count female poses "/library/Pose 000.duf" onwards, each with a valid signature.
+    static void fillNamedPoses(int count)
+    {
+        ASSERT_TRUE(reserveIndexEntries(count));
+        for (int i = 0; i < count; ++i) {
+            PoseIndexEntry &e = finderState().entries[size_t(i)];
+            e.path = QStringLiteral("/library/Pose %1.duf").arg(i, 3, 10, QLatin1Char('0'));
+            e.kind = kFemalePoseKind;
+            e.signatureValid = true;
+        }
+        finderState().indexCount = count;
+    }
+
     // Equal to within float rounding.
     static void expectSamePose(const std::vector<float> &a, const std::vector<float> &b)
     {
@@ -224,13 +237,7 @@ TEST_F(SheetTest, TheRowsAreThePosesTheWalkOffersAfterEveryChange)
 // into as many columns as fit.
 TEST_F(SheetTest, TheCurrentPoseIsKeptInView)
 {
-    for (int i = 0; i < 300; ++i) {
-        PoseIndexEntry &e = finderState().entries[size_t(i)];
-        e.path = QStringLiteral("/library/Pose %1.duf").arg(i, 3, 10, QLatin1Char('0'));
-        e.kind = kFemalePoseKind;
-        e.signatureValid = true;
-    }
-    finderState().indexCount = 300;
+    fillNamedPoses(300);
     invalidateBrowseMatches();
     // All Poses open, as on the browse page: the browse position is the pose applied.
     browseState().currentCategory = kCategoryAllPoses;
@@ -564,14 +571,9 @@ TEST_F(SheetTest, PreviewsNeedNoPresetFile)
 // adds those that come into view.
 TEST_F(SheetTest, OnlyThePreviewsInViewArePainted)
 {
-    for (int i = 0; i < 300; ++i) {
-        PoseIndexEntry &e = finderState().entries[size_t(i)];
-        e.path = QStringLiteral("/library/Pose %1.duf").arg(i, 3, 10, QLatin1Char('0'));
-        e.kind = kFemalePoseKind;
-        e.signature[1] = DzQuat(DzVec3(1, 0, 0), 0.01 * i);  // every card its own picture
-        e.signatureValid = true;
-    }
-    finderState().indexCount = 300;
+    fillNamedPoses(300);
+    for (int i = 0; i < 300; ++i)  // every card its own picture
+        finderState().entries[size_t(i)].signature[1] = DzQuat(DzVec3(1, 0, 0), 0.01 * i);
     releaseSheetCaches();
     // All Poses open: the browse position is the pose applied, which the sheet scrolls to.
     browseState().currentCategory = kCategoryAllPoses;
@@ -689,13 +691,7 @@ TEST_F(SheetTest, TheKeyboardBrowsesAppliesAndRanks)
 // A new width moves every card: the current one comes back into view.
 TEST_F(SheetTest, AfterAResizeTheCurrentCardStaysInView)
 {
-    for (int i = 0; i < 300; ++i) {
-        PoseIndexEntry &e = finderState().entries[size_t(i)];
-        e.path = QStringLiteral("/library/Pose %1.duf").arg(i, 3, 10, QLatin1Char('0'));
-        e.kind = kFemalePoseKind;
-        e.signatureValid = true;
-    }
-    finderState().indexCount = 300;
+    fillNamedPoses(300);
     browseState().currentCategory = kCategoryAllPoses;
     invalidateBrowseMatches();
     m_sheet->followBrowseChanges();
@@ -717,13 +713,7 @@ TEST_F(SheetTest, AfterAResizeTheCurrentCardStaysInView)
 // away from it: the sheet's polling leaves the scroll where the user put it.
 TEST_F(SheetTest, ScrollingAwayFromTheCurrentCardStays)
 {
-    for (int i = 0; i < 300; ++i) {
-        PoseIndexEntry &e = finderState().entries[size_t(i)];
-        e.path = QStringLiteral("/library/Pose %1.duf").arg(i, 3, 10, QLatin1Char('0'));
-        e.kind = kFemalePoseKind;
-        e.signatureValid = true;
-    }
-    finderState().indexCount = 300;
+    fillNamedPoses(300);
     browseState().currentCategory = kCategoryAllPoses;
     invalidateBrowseMatches();
     tarnwickSettings().browsePosition = 0;
