@@ -4,8 +4,9 @@
 #include "pane/sheet/sheetoptions.h"
 #include "pane/sheet/sheetpreview.h"
 #include "pane/sheet/sheetstate.h"
+#include "presets/regularfile.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
@@ -75,7 +76,12 @@ QImage readProductPicture(const QString &path, const QSize &fit)
 {
     if (path.isEmpty() || fit.isEmpty())
         return QImage();
-    QImageReader reader(path);
+    // Through the plug-in's own file access: a name with bytes the host cannot decode still
+    // opens, and a FIFO or device behind the name is never read.
+    QFile file;
+    if (!openRegularFile(file, path))
+        return QImage();
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QSize full = reader.size();
     if (!full.isValid() || full.isEmpty() || full.width() > kLargestPictureSide
@@ -96,7 +102,7 @@ QPixmap sheetCard(int position, int rank, const QSize &size, qreal dpr)
     PictureState &state = stateOf(position);
     if (state == PictureState::Unknown) {
         const QString picture = productPicturePath(finderState().entries[size_t(position)].path);
-        state = !picture.isEmpty() && QFileInfo(picture).isFile() ? PictureState::Found : PictureState::None;
+        state = !picture.isEmpty() && isRegularFile(picture) ? PictureState::Found : PictureState::None;
     }
     if (state != PictureState::Found || sheetOptions().drawnOnly)
         return sheetPreview(position, rank, size, dpr);

@@ -13,6 +13,7 @@
 #include "pane/sheet/sheetoptions.h"
 #include "pane/sheet/sheetpictures.h"
 #include "pane/sheet/sheetstate.h"
+#include "presets/filenames.h"
 #include "presets/posereset.h"
 
 #include <dzcontentmgr.h>
@@ -25,6 +26,10 @@
 #include <QSpinBox>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -311,8 +316,32 @@ INSTANTIATE_TEST_SUITE_P(
                            writeBytes(p, buffer.data().left(buffer.data().size() / 2));
                        }},
         OddPictureCase{"TooLarge", [](const QString &p) { writeImage(p, QSize(4000, 8)); }},
-        OddPictureCase{"AFolder", [](const QString &p) { QDir().mkpath(p); }}),
+        OddPictureCase{"AFolder", [](const QString &p) { QDir().mkpath(p); }},
+        // A reader of a FIFO would wait for ever for a writer.
+        OddPictureCase{"AFifo", [](const QString &p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); }}),
     [](const ::testing::TestParamInfo<OddPictureCase> &info) { return info.param.name; });
+
+// A preset whose name holds a byte the system cannot decode (a Latin-1 "é" from another system's
+// archive) shows the picture beside it like any other.
+TEST_F(SheetPicturesTest, APictureBesideANameWithUndecodableBytesIsShown)
+{
+    addShinPoses({10, 20});
+    PoseIndexEntry &e = finderState().entries[0];
+    e.path = e.path.left(e.path.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("Assis ") + QChar(0xF7E9)
+             + QStringLiteral("t.duf");
+    noteIndexChanged();
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(QColor(200, 40, 40));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&png, "PNG"));
+    const int fd = ::open(encodeFileName(productPicturePath(e.path)).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, png.data().constData(), size_t(png.data().size())), png.data().size());
+    ::close(fd);
+    EXPECT_EQ(pictures(), 1);
+    EXPECT_EQ(card(0).pixelColor(58, 58), QColor(200, 40, 40));
+}
 
 // What is known of each pose's picture follows the index: a picture added is found once the
 // index changes.
