@@ -3,6 +3,7 @@
 #include "finder/store/datafileio.h"
 #include "pane/panestate.h"
 #include "pane/sheet/sheetstate.h"
+#include "presets/regularfile.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -58,8 +59,8 @@ SheetOptions &sheetOptions()
     if (!path.isEmpty() && path != options.loadedFrom) {
         options = SheetOptions();
         options.loadedFrom = path;
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
+        QFile file;
+        if (openRegularFile(file, path)) {
             SheetOptions read = options;
             if (readSheetOptions(file, read))
                 options = read;
