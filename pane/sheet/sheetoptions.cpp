@@ -1,6 +1,7 @@
 #include "pane/sheet/sheetoptions.h"
 
 #include "finder/store/datafileio.h"
+#include "finder/store/savewarning.h"
 #include "pane/panestate.h"
 #include "pane/sheet/sheetstate.h"
 #include "presets/regularfile.h"
@@ -71,10 +72,14 @@ SheetOptions &sheetOptions()
 
 bool saveSheetOptions()
 {
-    const SheetOptions options = sheetOptions();
+    SheetOptions &options = sheetOptions();
     const QString path = sheetOptionsPath();
-    return writeDataFileSafely(paneState().files.folder, path,
-                               [&](QIODevice &device) { return writeSheetOptions(device, options); });
+    const bool saved = writeDataFileSafely(paneState().files.folder, path,
+                                           [&](QIODevice &device) { return writeSheetOptions(device, options); });
+    if (!saved && !options.unsavedWarned && !path.isEmpty())
+        warnNotSaved(path);
+    options.unsavedWarned = !saved && !path.isEmpty();
+    return saved;
 }
 
 } // namespace tarnwick

@@ -22,6 +22,7 @@ struct SheetOptions {
     int blendPercent = 100;  // 0 to 100
     bool drawnOnly = false;  // "Drawn previews only"
     QString loadedFrom;      // the file the options were read from ("" before)
+    bool unsavedWarned = false;  // a failed save was reported: quiet until a save succeeds again
 };
 
 // The sheet's options file for the pane's data folder and instance tag (pane/panestate.h); empty
@@ -38,7 +39,9 @@ QByteArray sheetOptionsBytes(const SheetOptions &options);
 // The sheet's options (sheetState().options), read from sheetOptionsPath() the first time they are
 // asked for after the path is known; defaults while there is no file or it cannot be read.
 SheetOptions &sheetOptions();
-// Writes sheetOptions() whole or not at all; false (the previous file kept) when it cannot.
+// Writes sheetOptions() whole or not at all; false (the previous file kept) when it cannot, with
+// the not-saved warning (finder/store/savewarning.h) the first time only: a blend weight spun
+// through many values in a folder that takes no file gives one message, not one a step.
 bool saveSheetOptions();
 
 } // namespace tarnwick

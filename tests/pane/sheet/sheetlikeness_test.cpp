@@ -3,6 +3,8 @@
 
 #include "finder/browse/browsefixture.h"
 
+#include "common/files.h"
+
 #include "finder/browse/browsecommands.h"
 #include "finder/browse/browsing.h"
 #include "finder/geometry/categories.h"
@@ -163,6 +165,21 @@ TEST_F(SheetExtrasTest, TheBlendWeightAppliesHalfWayAndIsKeptInItsOwnFile)
     EXPECT_EQ(info().value(QStringLiteral("blend")).toInt(), 50);
     m_sheet->setBlend(250);
     EXPECT_EQ(info().value(QStringLiteral("blend")).toInt(), 100);
+}
+
+// A data folder that takes no file: the weight still holds for this run, and the failed save is
+// reported once, not at every step of the weight.
+TEST_F(SheetExtrasTest, AnOptionsFileThatCannotBeSavedIsReportedOnce)
+{
+    const QString blocked = m_data + QStringLiteral("not a folder");
+    ASSERT_TRUE(writeFile(blocked, QByteArray("a file where the data folder should be")));
+    paneState().files = dataFilePaths(blocked + QLatin1Char('/'), QStringLiteral("0badf00d"));
+    startAnsweringDialogs();
+    for (int percent : {90, 80, 70})
+        m_sheet->setBlend(percent);
+    EXPECT_EQ(info().value(QStringLiteral("blend")).toInt(), 70);
+    EXPECT_EQ(dialogKinds(), QStringList{QStringLiteral("warning")});
+    EXPECT_TRUE(lastDialog().text.contains(QStringLiteral("sheet_0badf00d.dat"))) << qPrintable(lastDialog().text);
 }
 
 // The controls take one line where the sheet is wide and two where it is narrow, and never make
