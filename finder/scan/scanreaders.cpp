@@ -82,8 +82,8 @@ void ScanReaders::list()
                     break;
                 m_toList.wait(lock);
             }
-            folder = std::move(m_unlisted.back());
-            m_unlisted.pop_back();
+            folder = *m_unlisted.begin();
+            m_unlisted.erase(m_unlisted.begin());
         }
         listFolder(folder);
     }
@@ -95,11 +95,14 @@ void ScanReaders::listFolder(const std::shared_ptr<WalkFolder> &folder)
     listPresetFolder(folder->folder, folder->prefix, entries, &m_stopped);
     std::vector<std::shared_ptr<WalkFolder>> subfolders;
     bool queued = false;
-    for (const FolderEntry &e : entries) {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const FolderEntry &e = entries[k];
         if (e.isFolder) {
             subfolders.push_back(std::make_shared<WalkFolder>());
             subfolders.back()->folder = e.folder;
             subfolders.back()->prefix = e.file.path;
+            subfolders.back()->place = folder->place;
+            subfolders.back()->place.push_back(quint32(k));
             // A linked folder may lead back up or to a folder walked elsewhere: it is listed
             // when the walk enters it, so the listers never run round a loop.
             subfolders.back()->queued = !e.file.status.symLink;
@@ -112,9 +115,9 @@ void ScanReaders::listFolder(const std::shared_ptr<WalkFolder> &folder)
         folder->entries = std::move(entries);
         folder->subfolders = subfolders;
         folder->listed = true;
-        for (auto sub = subfolders.rbegin(); sub != subfolders.rend(); ++sub) {
-            if ((*sub)->queued)
-                m_unlisted.push_back(*sub);
+        for (const std::shared_ptr<WalkFolder> &sub : subfolders) {
+            if (sub->queued)
+                m_unlisted.insert(sub);
         }
     }
     m_listed.notify_all();
@@ -144,11 +147,8 @@ bool ScanReaders::discardListed(const std::shared_ptr<WalkFolder> &folder)
         std::unique_lock<std::mutex> lock(m_listMutex);
         if (!folder->queued)
             return true;
-        const auto unlisted = std::find(m_unlisted.begin(), m_unlisted.end(), folder);
-        if (!folder->listed && unlisted != m_unlisted.end()) {
-            m_unlisted.erase(unlisted);
+        if (!folder->listed && m_unlisted.erase(folder) > 0)
             return true;
-        }
         m_listed.wait(lock, [&] { return m_stopped || folder->listed; });
         if (m_stopped)
             return false;
@@ -171,10 +171,7 @@ bool ScanReaders::walkListed(const std::shared_ptr<WalkFolder> &folder, WalkedFo
         std::unique_lock<std::mutex> lock(m_listMutex);
         // A folder no lister has taken yet (or none will: a linked one) is listed here: the
         // listers may be waiting for the walk to catch up.
-        const auto unlisted = std::find(m_unlisted.begin(), m_unlisted.end(), folder);
-        if (!folder->listed && (!folder->queued || unlisted != m_unlisted.end())) {
-            if (unlisted != m_unlisted.end())
-                m_unlisted.erase(unlisted);
+        if (!folder->listed && (m_unlisted.erase(folder) > 0 || !folder->queued)) {
             lock.unlock();
             listFolder(folder);
             lock.lock();
@@ -249,17 +246,19 @@ void ScanReaders::walk(const QStringList &roots)
         return handOn();
     };
     bool more = true;
-    for (const QString &root : roots) {
+    for (int r = 0; r < roots.size(); ++r) {
+        const QString &root = roots[r];
         if (root.isEmpty())
             continue;
         auto top = std::make_shared<WalkFolder>();
         presetRoot(root, top->folder, top->prefix);
         top->queued = true;
+        top->place = {quint32(r)};
         WalkedFolders walked;
         enterRootFolder(walked, top->folder);
         {
             std::lock_guard<std::mutex> lock(m_listMutex);
-            m_unlisted.push_back(top);
+            m_unlisted.insert(top);
         }
         m_toList.notify_one();
         more = walkListed(top, walked, give, handOnAny);
@@ -297,8 +296,9 @@ void ScanReaders::read()
                 return;
             first = m_nextToRead;
             const std::size_t last = std::min({m_walked, m_consumed + m_window, first + kBatch});
-            files.assign(m_pending.begin() + std::ptrdiff_t(first - m_consumed),
-                         m_pending.begin() + std::ptrdiff_t(last - m_consumed));
+            // Taken, not copied: no one else looks at these files until their results are ready.
+            files.assign(std::make_move_iterator(m_pending.begin() + std::ptrdiff_t(first - m_consumed)),
+                         std::make_move_iterator(m_pending.begin() + std::ptrdiff_t(last - m_consumed)));
             m_nextToRead = last;
         }
         results.assign(files.size(), Slot());
@@ -324,8 +324,11 @@ void ScanReaders::read()
 bool ScanReaders::next(ScanFile &file, const std::function<bool()> &keepWaiting, int pollMs)
 {
     // Results are taken from the slots a run at a time, so the lock is taken once for all the
-    // results ready in walk order, not once a file.
-    if (m_taken.empty()) {
+    // results ready in walk order, not once a file; they are swapped out, so a result costs no
+    // allocation on this thread.
+    if (m_takenAt >= m_taken.size()) {
+        m_taken.clear();
+        m_takenAt = 0;
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
             if (m_stopped)
@@ -333,11 +336,12 @@ bool ScanReaders::next(ScanFile &file, const std::function<bool()> &keepWaiting,
             const std::size_t before = m_consumed;
             while (m_consumed < m_walked && m_slots[m_consumed % m_window].ready) {
                 Slot &slot = m_slots[m_consumed % m_window];
-                m_taken.push_back(std::move(slot.file));
-                slot = Slot();
-                m_pending.pop_front();
+                m_taken.emplace_back();
+                std::swap(m_taken.back(), slot.file);
+                slot.ready = false;
                 ++m_consumed;
             }
+            m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(m_consumed - before));
             if (m_consumed != before) {
                 // Room for the walk and the readers.
                 m_forReaders.notify_all();
@@ -362,8 +366,7 @@ bool ScanReaders::next(ScanFile &file, const std::function<bool()> &keepWaiting,
             }
         }
     }
-    file = std::move(m_taken.front());
-    m_taken.pop_front();
+    file = std::move(m_taken[m_takenAt++]);
     return true;
 }
 

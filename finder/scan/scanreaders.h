@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 class QThreadPool;
@@ -73,6 +74,9 @@ private:
         QString prefix;
         bool queued = false;  // put up for the listers (a linked folder is listed by the walk)
         bool listed = false;
+        // Its place in walk order: the root's number, then the folder's place among its parent's
+        // entries at each level; compared as a sequence, these are in walk order.
+        std::vector<quint32> place;
         std::vector<FolderEntry> entries;
         std::vector<std::shared_ptr<WalkFolder>> subfolders;  // of its folder entries, in order
     };
@@ -104,14 +108,21 @@ private:
     std::size_t m_nextToRead = 0;     // the next file a reader takes
     std::size_t m_consumed = 0;       // files next() took from the slots
     std::vector<Slot> m_slots;        // file k's result in slot k % window
-    std::deque<ScanFile> m_taken;     // results next() took from the slots, not yet given out
-    // The folders still to list, the last listed one's first subfolder on top, so the listing runs
+    std::vector<ScanFile> m_taken;    // results next() took from the slots, from m_takenAt on not yet given out
+    std::size_t m_takenAt = 0;
+    struct InWalkOrder {
+        bool operator()(const std::shared_ptr<WalkFolder> &a, const std::shared_ptr<WalkFolder> &b) const
+        {
+            return a->place < b->place;
+        }
+    };
+    // The folders still to list, by walk order: the listers take the first, so the listing runs
     // close ahead of the walk, and never more than a bounded number of entries ahead of it (the
     // walk lists a folder it needs itself); guarded, with the folders' listings, by m_listMutex.
     std::mutex m_listMutex;
     std::condition_variable m_toList;   // a folder to list, or the end
     std::condition_variable m_listed;   // a folder was listed, or the end
-    std::vector<std::shared_ptr<WalkFolder>> m_unlisted;
+    std::set<std::shared_ptr<WalkFolder>, InWalkOrder> m_unlisted;
     std::size_t m_listedAhead = 0;  // entries listed and not yet given out by the walk
     bool m_listersHeld = false;     // the listers reached the bound and wait for half of it
     bool m_walkOver = false;
