@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presets/presetbytes.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,6 +23,9 @@ int loadPresetBytes(const QString &path, int limit);
 // limit) reads, or loadPresetBytes(path, firstLimit) when more refuses; the last byte read is
 // replaced by a NUL in data (more sees the bytes as read). Returns the count, 0 or less for none.
 int loadPresetBytesInto(const QString &path, char *data, int firstLimit, int limit,
+                        const std::function<bool(const char *, int)> &more);
+// loadPresetBytesInto through reader, which keeps its inflater for the next file.
+int loadPresetBytesInto(PresetByteReader &reader, const QString &path, char *data, int firstLimit, int limit,
                         const std::function<bool(const char *, int)> &more);
 
 // Sets the preset text from the first count bytes of the preset buffer, up to the first NUL;

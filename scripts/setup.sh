@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build
-  qtbase5-dev qtscript5-dev zlib1g-dev
+  qtbase5-dev qtscript5-dev zlib1g-dev libdeflate-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
 )

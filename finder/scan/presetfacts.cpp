@@ -160,15 +160,35 @@ int poseCodeOfLowerText(const QByteArray &lower, const QString &path)
     return (male ? kMaleValue : 0) + generation;
 }
 
-qint32 presetKeyOf(const char *bytes, int count)
+// Every pose text is hashed whole, so the hash is a large part of a scan: with AVX2 the lanes
+// below go eight at a time instead of four.
+__attribute__((target_clones("avx2", "default"))) qint32 presetKeyOf(const char *bytes, int count)
 {
-    // h = h * 33 + b, four bytes a step: h * 33^4 + b0 * 33^3 + b1 * 33^2 + b2 * 33 + b3.
-    auto b = [bytes](int k) { return quint32(qint32(static_cast<signed char>(bytes[k]))); };
-    quint32 h = 5381;
-    int k = 0;
-    for (; k + 4 <= count; k += 4)
-        h = h * 1185921u + b(k) * 35937u + b(k + 1) * 1089u + b(k + 2) * 33u + b(k + 3);
-    for (; k < count; ++k)
+    // h = h * 33 + b over the bytes is, in blocks of kLanes bytes, kLanes independent chains
+    // (lane j takes bytes j, j + kLanes, ...; each steps by 33^kLanes) summed with the weights
+    // 33^(kLanes - 1 - j) at the end: the chains are worked on side by side rather than one
+    // multiply after another.
+    constexpr int kLanes = 16;
+    const auto power = [](quint32 exponent) {
+        quint32 result = 1, base = 33;
+        for (; exponent; exponent >>= 1, base *= base)
+            if (exponent & 1)
+                result *= base;
+        return result;
+    };
+    const auto b = [bytes](int k) { return quint32(qint32(static_cast<signed char>(bytes[k]))); };
+    const int blocks = std::max(0, count) / kLanes;
+    const quint32 step = power(kLanes);
+    std::array<quint32, kLanes> lanes{};
+    for (int m = 0; m < blocks; ++m) {
+        for (int j = 0; j < kLanes; ++j)
+            lanes[std::size_t(j)] = lanes[std::size_t(j)] * step + b(m * kLanes + j);
+    }
+    quint32 h = 5381u * power(quint32(blocks) * kLanes);
+    quint32 weight = 1;
+    for (int j = kLanes - 1; j >= 0; --j, weight *= 33u)
+        h += lanes[std::size_t(j)] * weight;
+    for (int k = blocks * kLanes; k < count; ++k)
         h = h * 33u + b(k);
     return qint32(h);
 }
@@ -215,7 +235,7 @@ char *PresetFactReader::buffer()
 PresetFacts PresetFactReader::read(const QString &path)
 {
     char *data = buffer();
-    const int count = loadPresetBytesInto(path, data, kProbeBytes, kPresetBufferSize, [&](const char *bytes, int n) {
+    const int count = loadPresetBytesInto(m_files, path, data, kProbeBytes, kPresetBufferSize, [&](const char *bytes, int n) {
         return namesPosePreset(bytes, n, m_lower);
     });
     return factsOf(data, count, path);
@@ -224,7 +244,7 @@ PresetFacts PresetFactReader::read(const QString &path)
 PresetFacts PresetFactReader::identify(const QString &path)
 {
     char *data = buffer();
-    const int count = loadPresetBytesInto(path, data, kPresetBufferSize, kPresetBufferSize, nullptr);
+    const int count = loadPresetBytesInto(m_files, path, data, kPresetBufferSize, kPresetBufferSize, nullptr);
     PresetFacts facts;
     if (count < 1)
         return facts;

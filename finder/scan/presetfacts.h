@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presets/presetbytes.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -57,6 +59,7 @@ private:
     void identifyInto(PresetFacts &facts, const char *bytes, int count, const QString &path);
     char *buffer();
 
+    PresetByteReader m_files;
     QByteArray m_bytes;  // the preset buffer of this reader
     QByteArray m_lower;  // the text in lower case, for the keyword tests
 };
