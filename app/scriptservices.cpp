@@ -78,6 +78,8 @@ QScriptValue ScriptDialogs::log() const
         o.setProperty(QStringLiteral("text"), e.text);
         o.setProperty(QStringLiteral("filter"), e.filter);
         o.setProperty(QStringLiteral("answer"), e.answer);
+        o.setProperty(QStringLiteral("shownMs"), double(e.shownMs));
+        o.setProperty(QStringLiteral("answeredMs"), double(e.answeredMs));
     });
 }
 

@@ -1,7 +1,8 @@
 // Two scans of the content in one studio, as a user starts them: "Re-initialize Pose Finder" on
-// the main page and "Yes" to its question, twice. Prints each scan's wall time and what it
-// indexed; ends the studio with status 1 when a scan did not succeed. Run by
-// bench/finder/studio_installed.sh.
+// the main page and "Yes" to its question, twice. Prints each scan's wall time from the "Yes" to
+// its result shown ("scan"), and from the press until the studio is idle again, the question and
+// the repaint after the result included ("press to idle"), with what it indexed; ends the studio
+// with status 1 when a scan did not succeed. Run by bench/finder/studio_installed.sh.
 var pane = App.pane("DzTarnwickPane");
 pane.resize(512, 1024);
 function scan(label) {
@@ -13,7 +14,8 @@ function scan(label) {
     var elapsed = Date.now() - start;
     var log = Dialogs.log();
     var done = log.length > 1 ? /^Success! Indexed pose files: (\d+)/.exec(log[1].text) : null;
-    print("studio " + label + ": " + elapsed + " ms, indexed " + (done ? done[1] : "nothing"));
+    var scanMs = done ? log[1].shownMs - log[0].answeredMs : -1;
+    print("studio " + label + ": " + scanMs + " ms, press to idle " + elapsed + " ms, indexed " + (done ? done[1] : "nothing"));
     return done != null;
 }
 App.exit(scan("first scan") && scan("re-scan") ? 0 : 1);

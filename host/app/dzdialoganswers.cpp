@@ -2,15 +2,16 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QHash>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -31,7 +32,7 @@ struct AnswerState {
     bool enabled = false;
     QList<Answer> queue;
     QList<DzDialogAnswers::Entry> log;
-    QSet<QDialog *> scheduled;
+    QHash<QDialog *, qint64> scheduled;  // when each was shown
     ShowWatcher *watcher = nullptr;
 };
 
@@ -211,7 +212,7 @@ void answerDialog(QDialog *dialog, bool hasAnswer, const QString &answer, DzDial
 
 void answer(QDialog *dialog)
 {
-    state().scheduled.remove(dialog);
+    const qint64 shownMs = state().scheduled.take(dialog);
     if (!state().enabled || !dialog->isVisible())
         return;
     bool hasAnswer = !state().queue.isEmpty();
@@ -221,6 +222,8 @@ void answer(QDialog *dialog)
         text = a.handler ? a.handler(dialog) : a.text;
     }
     DzDialogAnswers::Entry e;
+    e.shownMs = shownMs;
+    e.answeredMs = QDateTime::currentMSecsSinceEpoch();
     e.title = dialog->windowTitle();
     if (auto *box = qobject_cast<QMessageBox *>(dialog))
         answerBox(box, hasAnswer, text, e);
@@ -241,7 +244,7 @@ bool ShowWatcher::eventFilter(QObject *watched, QEvent *event)
     if (!qobject_cast<QMessageBox *>(dialog) && !qobject_cast<QFileDialog *>(dialog) &&
         !dialog->testAttribute(Qt::WA_ShowModal))
         return false;
-    state().scheduled.insert(dialog);
+    state().scheduled.insert(dialog, QDateTime::currentMSecsSinceEpoch());
     QPointer<QDialog> guard(dialog);
     QTimer::singleShot(0, dialog, [guard] {
         if (guard)

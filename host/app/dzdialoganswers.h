@@ -22,9 +22,12 @@ namespace DzDialogAnswers {
 
 // One dialog seen. kind: "question", "critical", "warning", "information", "message" (a box with
 // no standard icon), "open", "save", "directory" or "dialog"; text: a box's text, a file dialog's
-// starting directory, a dialog's object name; filter: a file dialog's name filters joined by ";;".
+// starting directory, a dialog's object name; filter: a file dialog's name filters joined by ";;";
+// shownMs and answeredMs: when the dialog was shown and when it was answered, in ms since the
+// epoch (what a script's Date.now() gives), so a script can time what lies between two dialogs.
 struct Entry {
     QString kind, title, text, filter, answer;
+    qint64 shownMs = 0, answeredMs = 0;
 };
 
 // A handler runs with the dialog (to set its controls) and returns the answer to give.

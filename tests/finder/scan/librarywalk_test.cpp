@@ -108,8 +108,9 @@ TEST_F(LibraryWalkTest, AnUnreadableFolderOrABrokenFolderLinkKeepsItsRanks)
         ::chmod(QFile::encodeName(lib + QStringLiteral("/Locked")).constData(), 0755);
     EXPECT_TRUE(lastDialogLine().endsWith(lib + QStringLiteral("/Linked Product"))) << qPrintable(lastDialogLine());
     EXPECT_EQ(finderState().rankCount, 2);
-    if (canLock)
+    if (canLock) {
         EXPECT_TRUE(lastDialogLine().contains(lib + QStringLiteral("/Locked\n"))) << qPrintable(lastDialogLine());
+    }
 }
 
 // A product kept on another disk and linked into a content folder is offered; a folder linked
