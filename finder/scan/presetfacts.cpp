@@ -10,6 +10,10 @@
 #include <cstring>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace tarnwick {
 
 const char *const kSignatureBones[kSignatureBoneCount] = {
@@ -33,18 +37,18 @@ void lowerInto(const char *bytes, int count, QByteArray &lower)
 {
     lower.resize(count);
     char *out = lower.data();
-    // Eight bytes a step: a byte from 'A' to 'Z' (high bit clear) gets the 0x20 bit.
-    constexpr quint64 kOnes = 0x0101010101010101ull;
-    constexpr quint64 kHigh = 0x8080808080808080ull;
     int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        quint64 x;
-        std::memcpy(&x, bytes + i, 8);
-        const quint64 heptets = x & ~kHigh;
-        const quint64 upper = ((heptets + (0x80 - 'A') * kOnes) ^ (heptets + (0x80 - 'Z' - 1) * kOnes)) & ~x & kHigh;
-        x |= upper >> 2;
-        std::memcpy(out + i, &x, 8);
+#ifdef __SSE2__
+    // Sixteen bytes a step: a byte from 'A' to 'Z' gets the 0x20 bit. Every pose text is lowered
+    // whole, so this is a good part of reading one.
+    const __m128i below = _mm_set1_epi8('A' - 1), above = _mm_set1_epi8('Z' + 1), bit = _mm_set1_epi8(0x20);
+    for (; i + 16 <= count; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        // Signed compares: bytes from 0x80 up are negative, below 'A', and stay as they are.
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(x, below), _mm_cmplt_epi8(x, above));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_or_si128(x, _mm_and_si128(upper, bit)));
     }
+#endif
     for (; i < count; ++i) {
         const char c = bytes[i];
         out[i] = c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
