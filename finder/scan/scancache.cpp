@@ -3,8 +3,6 @@
 #include "finder/store/datafileio.h"
 #include "presets/regularfile.h"
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QFile>
 #include <QtEndian>
 
@@ -12,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace tarnwick {
 
@@ -32,7 +31,36 @@ qint64 &raceWindow()
     return window;
 }
 
-void writeRecord(QDataStream &out, const ScanCacheRecord &r, const ScanCache &cache)
+// Little-endian bytes appended to a chunk: the writer's counterpart of BodyReader. A cache has a
+// record for every preset of the library, and the stream operators' per-value device call cost
+// more than the values.
+class BodyWriter {
+public:
+    explicit BodyWriter(QByteArray &chunk) : m_chunk(chunk) {}
+    template <typename T> BodyWriter &operator<<(T value)
+    {
+        static_assert(std::is_integral<T>::value, "integers; floats go through their bits");
+        char bytes[sizeof(T)];
+        qToLittleEndian<T>(value, bytes);
+        m_chunk.append(bytes, int(sizeof(T)));
+        return *this;
+    }
+    BodyWriter &float32(float value) { return *this << bitsOf<quint32>(value); }
+    BodyWriter &float64(double value) { return *this << bitsOf<quint64>(value); }
+    void raw(const QByteArray &bytes) { m_chunk.append(bytes); }
+
+private:
+    template <typename To, typename From> static To bitsOf(From value)
+    {
+        static_assert(sizeof(To) == sizeof(From), "same width");
+        To bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
+    QByteArray &m_chunk;
+};
+
+void writeRecord(BodyWriter &out, const ScanCacheRecord &r, const ScanCache &cache)
 {
     const PoseRecord *pose = r.pose >= 0 ? &cache.poses[std::size_t(r.pose)] : nullptr;
     out << r.pathHash << r.status.size << r.status.modified << r.status.changed << r.status.device << r.status.inode;
@@ -42,14 +70,12 @@ void writeRecord(QDataStream &out, const ScanCacheRecord &r, const ScanCache &ca
         return;
     out << pose->facts.kind << pose->facts.key;
     if (isIndexedKind(pose->facts.kind)) {
-        out.setFloatingPointPrecision(QDataStream::SinglePrecision);
         for (float v : pose->facts.rotations)
-            out << v;
+            out.float32(v);
     }
     if (pose->measured) {
-        out.setFloatingPointPrecision(QDataStream::DoublePrecision);
         for (const DzQuat &q : pose->signature)
-            out << q.m_x << q.m_y << q.m_z << q.m_w;
+            out.float64(q.m_x).float64(q.m_y).float64(q.m_z).float64(q.m_w);
     }
 }
 
@@ -235,20 +261,17 @@ bool writeScanCacheTo(QIODevice &device, const ScanCache &cache)
     // Written a chunk at a time, the checksum taken as it goes: a large cache is never held twice.
     constexpr int kChunk = 1 << 20;
     QByteArray chunk;
+    chunk.reserve(kChunk + 4096);
     quint32 sum = quint32(crc32_z(0L, Z_NULL, 0));
     bool written = true;
-    QBuffer buffer(&chunk);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    setUpDataStream(out);
     const auto flush = [&] {
         sum = quint32(crc32_z(sum, reinterpret_cast<const Bytef *>(chunk.constData()), z_size_t(chunk.size())));
         written = written && device.write(chunk) == chunk.size();
-        buffer.seek(0);
         chunk.resize(0);
     };
+    BodyWriter out(chunk);
     out << kCacheVersion << kReadingRulesVersion << qint32(cache.figurePrint.size());
-    out.writeRawData(cache.figurePrint.constData(), cache.figurePrint.size());
+    out.raw(cache.figurePrint);
     out << qint32(cache.records.size());
     for (const ScanCacheRecord &r : cache.records) {
         writeRecord(out, r, cache);
@@ -260,8 +283,6 @@ bool writeScanCacheTo(QIODevice &device, const ScanCache &cache)
         for (int record : cache.indexRecords)
             out << qint32(record);
     }
-    if (out.status() != QDataStream::Ok)
-        return false;
     flush();
     char bytes[kChecksumBytes];
     qToLittleEndian<quint32>(sum, bytes);
@@ -270,7 +291,11 @@ bool writeScanCacheTo(QIODevice &device, const ScanCache &cache)
 
 bool saveScanCache(const QString &folder, const QString &path, const ScanCache &cache)
 {
-    return writeDataFileSafely(folder, path, [&](QIODevice &device) { return writeScanCacheTo(device, cache); });
+    // Not synced to the disk: the checksum tells a cache a crash left torn, and a cache read as
+    // none costs a full scan, not a wrong one. A sync of a cache this size costs a scan tens of
+    // milliseconds on a spinning disk.
+    return writeDataFileSafely(folder, path, [&](QIODevice &device) { return writeScanCacheTo(device, cache); },
+                               SafeWriteSync::None);
 }
 
 } // namespace tarnwick

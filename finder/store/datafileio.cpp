@@ -38,7 +38,7 @@ bool readExactBytes(QDataStream &stream, qint32 n, QByteArray &out)
 }
 
 bool writeDataFileSafely(const QString &folder, const QString &path,
-                         const std::function<bool(QIODevice &)> &write)
+                         const std::function<bool(QIODevice &)> &write, SafeWriteSync sync)
 {
     if (folder.isEmpty() || path.isEmpty())
         return false;
@@ -46,7 +46,7 @@ bool writeDataFileSafely(const QString &folder, const QString &path,
         qWarning("tarnwick: could not make the folder %s", qPrintable(QDir::toNativeSeparators(folder)));
         return false;
     }
-    return writeFileSafely(path, write);
+    return writeFileSafely(path, write, SafeWriteRule::AnyFile, sync);
 }
 
 } // namespace tarnwick

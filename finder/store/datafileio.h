@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presets/safewrite.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QString>
@@ -23,8 +25,8 @@ bool readExactBytes(QDataStream &stream, qint32 n, QByteArray &out);
 // Writes a data file whole or not at all: creates folder (with missing parents), then writes
 // path with writeFileSafely (presets/safewrite.h). False, with any previous file left as it was,
 // when folder or path is empty, or (with a warning in the log) when the folder cannot be made or
-// the write fails.
+// the write fails. sync as writeFileSafely takes it.
 bool writeDataFileSafely(const QString &folder, const QString &path,
-                         const std::function<bool(QIODevice &)> &write);
+                         const std::function<bool(QIODevice &)> &write, SafeWriteSync sync = SafeWriteSync::ToDisk);
 
 } // namespace tarnwick
