@@ -567,7 +567,7 @@ ScanOutcome scanPoseLibrary()
         infoBox(QStringLiteral("Scanning aborted"));
         return ScanOutcome::Cancelled;
     }
-    if (!writePoseIndex())
+    if (!writePoseIndexIfChanged())
         warnNotSaved(finderPaths().poseIndexFile);
     if (pruneRanksToIndex(unreachedRankKeys(earlier, unreadable)) && !writeRanks())
         warnNotSaved(finderPaths().ranksFile);

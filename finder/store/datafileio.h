@@ -29,4 +29,10 @@ bool readExactBytes(QDataStream &stream, qint32 n, QByteArray &out);
 bool writeDataFileSafely(const QString &folder, const QString &path,
                          const std::function<bool(QIODevice &)> &write, SafeWriteSync sync = SafeWriteSync::ToDisk);
 
+// As writeDataFileSafely, but leaves path untouched (no write, no sync) when it is a regular file
+// that already holds exactly the bytes write gives; those are compared as they come, never held
+// whole. True when the file holds them afterwards.
+bool writeDataFileIfChanged(const QString &folder, const QString &path,
+                            const std::function<bool(QIODevice &)> &write, SafeWriteSync sync = SafeWriteSync::ToDisk);
+
 } // namespace tarnwick

@@ -6,8 +6,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tarnwick {
 
@@ -54,18 +56,33 @@ bool readEntry(QDataStream &in, PoseIndexEntry &entry)
     return true;
 }
 
-void writeEntry(QDataStream &out, const PoseIndexEntry &entry)
+template <typename T> void appendLittleEndian(QByteArray &bytes, T value)
+{
+    char raw[sizeof(T)];
+    qToLittleEndian<T>(value, raw);
+    bytes.append(raw, int(sizeof(T)));
+}
+
+// One entry's bytes appended: a stream call per value cost more than the values, and the index
+// is written after every scan.
+void appendEntry(QByteArray &bytes, const PoseIndexEntry &entry)
 {
     const QByteArray pathBytes = entry.path.toUtf8();
-    out << qint32(pathBytes.size());
-    out.writeRawData(pathBytes.constData(), pathBytes.size());
-    out << entry.key << entry.kind;
+    appendLittleEndian<qint32>(bytes, pathBytes.size());
+    bytes.append(pathBytes);
+    appendLittleEndian<qint32>(bytes, entry.key);
+    appendLittleEndian<qint32>(bytes, entry.kind);
     for (const DzQuat &rotation : entry.signature) {
         double x, y, z, w;
         rotation.getValue(x, y, z, w);
-        out << float(x) << float(y) << float(z) << float(w);
+        for (double v : {x, y, z, w}) {
+            const float f = float(v);
+            quint32 bits;
+            std::memcpy(&bits, &f, sizeof bits);
+            appendLittleEndian<quint32>(bytes, bits);
+        }
     }
-    out << quint8(entry.signatureValid ? 1 : 0);
+    appendLittleEndian<quint8>(bytes, entry.signatureValid ? 1 : 0);
 }
 
 bool inStore(int slot)
@@ -132,16 +149,34 @@ bool writePoseIndex()
     return writeDataFileSafely(p.dataFolder, p.poseIndexFile, writePoseIndexTo);
 }
 
+bool writePoseIndexIfChanged()
+{
+    const FinderPaths &p = finderPaths();
+    return writeDataFileIfChanged(p.dataFolder, p.poseIndexFile, writePoseIndexTo);
+}
+
 bool writePoseIndexTo(QIODevice &device)
 {
     const FinderState &s = finderState();
     const int count = std::min(s.indexCount, int(s.entries.size()));
-    QDataStream out(&device);
-    setUpDataStream(out);
-    out << kIndexVersion << qint32(count);
-    for (int i = 0; i < count; ++i)
-        writeEntry(out, s.entries[size_t(i)]);
-    return out.status() == QDataStream::Ok;
+    // Written a chunk at a time: a large index is never held twice.
+    constexpr int kChunk = 1 << 16;
+    QByteArray chunk;
+    chunk.reserve(kChunk + 4096);
+    bool written = true;
+    const auto flush = [&] {
+        written = written && device.write(chunk) == chunk.size();
+        chunk.resize(0);
+    };
+    appendLittleEndian<qint32>(chunk, kIndexVersion);
+    appendLittleEndian<qint32>(chunk, count);
+    for (int i = 0; i < count && written; ++i) {
+        appendEntry(chunk, s.entries[size_t(i)]);
+        if (chunk.size() >= kChunk)
+            flush();
+    }
+    flush();
+    return written;
 }
 
 QByteArray poseIndexBytes()

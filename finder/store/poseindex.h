@@ -28,6 +28,9 @@ bool loadPoseIndexFromBytes(const QByteArray &bytes);
 // through a temporary file so that a failed write leaves the previous file whole. Skipped
 // (false) when the folder path is empty or the folder or file cannot be made.
 bool writePoseIndex();
+// writePoseIndex, unless the index file already holds exactly these entries: then it is left as
+// it is (true), so a scan that found the library unchanged writes nothing.
+bool writePoseIndexIfChanged();
 // Writes the index to device; false when the device refuses a byte.
 bool writePoseIndexTo(QIODevice &device);
 // The index file's bytes.

@@ -240,8 +240,9 @@ if (mode == "make") {
         click(mainCell(SAVE_CUSTOM));
     });
     action("re-scan", function () { Dialogs.answer("Yes"); click(mainCell(RESCAN)); });
+    // The re-scan finds the library as the index file already holds it, so it has nothing to save.
     var expected = { "open and leave All Poses": 0, "step to the next pose": 0, "rank it": 0, "leave the page": 1,
-                     "memorize the reference pose": 1, "save a custom pose": 1, "re-scan": 1 };
+                     "memorize the reference pose": 1, "save a custom pose": 1, "re-scan": 0 };
     for (var a in expected)
         check(counts[a] == expected[a], a + ": " + counts[a] + " messages, expected " + expected[a] + ": "
               + JSON.stringify(texts[a]));

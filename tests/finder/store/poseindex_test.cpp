@@ -6,6 +6,10 @@
 #include "finder/store/datafileio.h"
 #include "finderfixture.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 using namespace tarnwick;
 
 namespace {
@@ -302,6 +306,43 @@ TEST_F(PoseIndexTest, FailedWritesLeaveThePreviousFileWhole)
 
     FullDevice full(100);
     EXPECT_FALSE(writePoseIndexTo(full));
+}
+
+// A file rewritten through a rename gets a new inode: an index left as it was keeps its own.
+TEST_F(PoseIndexTest, AnIndexTheFileAlreadyHoldsIsNotWrittenAgain)
+{
+    const QString path = finderPaths().poseIndexFile;
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    setTwoEntries();
+    ASSERT_TRUE(writePoseIndexIfChanged());  // no file yet
+    EXPECT_EQ(fileBytes(path), kTwoEntries);
+    const ino_t written = inode();
+    ASSERT_TRUE(writePoseIndexIfChanged());
+    EXPECT_EQ(inode(), written);
+
+    const struct {
+        const char *label;
+        QByteArray onDisk;
+    } stale[] = {{"one byte more", kTwoEntries + 'x'}, {"one byte less", kTwoEntries.left(kTwoEntries.size() - 1)},
+                 {"one byte other", QByteArray(kTwoEntries).replace(12, 1, "\x79")}, {"empty", QByteArray()}};
+    for (const auto &c : stale) {
+        ASSERT_TRUE(writeFile(path, c.onDisk)) << c.label;
+        EXPECT_TRUE(writePoseIndexIfChanged()) << c.label;
+        EXPECT_EQ(fileBytes(path), kTwoEntries) << c.label;
+    }
+
+    // A folder that cannot be written: an unchanged index needs no write, a changed one fails.
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder).constData(), 0555), 0);
+    const bool canLock = !QFile(m_folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(writePoseIndexIfChanged());
+    finderState().entries[1].key = 5;
+    if (canLock) {
+        EXPECT_FALSE(writePoseIndexIfChanged());
+    }
+    ::chmod(QFile::encodeName(m_folder).constData(), 0755);
 }
 
 TEST_F(PoseIndexTest, WriteIsSkippedWithoutAUsableFolder)
