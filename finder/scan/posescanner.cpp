@@ -32,10 +32,12 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringMatcher>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <unordered_set>
@@ -60,10 +62,11 @@ bool containsAny(const QString &text, std::initializer_list<const char *> words)
 
 qint64 steadyMilliseconds()
 {
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
+    // The scan looks at the clock for every entry of every pass: the coarse clock (a few ms fine,
+    // far finer than the pace it keeps) costs a fraction of the precise one.
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 // How often the progress dialog is brought up to date, and by which clock.
@@ -487,10 +490,11 @@ void thinIndex(ScanRun &run)
         [&] { identifyAll(run); },
         [&] { compactIndex(run, QStringLiteral("Optimizing pose index (1)"), [](int i) { return isIndexedKind(entry(i).kind); }); },
         [&] {
+            // One matcher for every entry: a case-insensitive contains sets its tables up each time.
+            static const QStringMatcher makerFolder(QLatin1String(kMakerPoseFolder), Qt::CaseInsensitive);
             compactIndex(run, QStringLiteral("Optimizing pose index (2)"), [](int i) {
                 const QString &p = entry(i).path;
-                return !(p.contains(QLatin1String(kMakerPoseFolder), Qt::CaseInsensitive)
-                         && containsAny(p, {"mirror", "noexpression"}));
+                return !(makerFolder.indexIn(p) >= 0 && containsAny(p, {"mirror", "noexpression"}));
             });
         },
         [&] { timed(scanStats().duplicatesNs, [&] { discardLaterDuplicates(run, QStringLiteral("Ignoring duplicate poses")); }); },

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QStringMatcher>
 #include <QtEndian>
 
 #include <algorithm>
@@ -213,7 +214,9 @@ bool isCustomPose(int i)
     const FinderState &s = finderState();
     if (i < 0 || i >= s.indexCount || !inStore(i))
         return false;
-    return s.entries[size_t(i)].path.contains(QLatin1String("data/KWEN/Tarnwick/custom"));
+    // Asked for every entry of a scan's passes: the matcher's tables are set up once.
+    static const QStringMatcher customFolder(QStringLiteral("data/KWEN/Tarnwick/custom"));
+    return customFolder.indexIn(s.entries[size_t(i)].path) >= 0;
 }
 
 } // namespace tarnwick
