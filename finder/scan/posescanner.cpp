@@ -259,7 +259,10 @@ void walkAndRead(ScanRun &run)
     QStringList roots;
     for (int d = 0; d < content->getNumContentDirectories(); ++d)
         roots << content->getContentDirectoryPath(d);
-    auto readers = std::make_unique<ScanReaders>(roots, run.previous, scanThreads());
+    // The folders are listed while the last scan's cache is read here; the readers start once it is.
+    auto readers = std::make_unique<ScanReaders>(roots, run.previous, scanThreads(), 0, false);
+    run.previous = loadScanCache(finderPaths().scanCacheFile);
+    readers->previousReady();
     // A library much like the last one: room for it at once, not by doubling. The last scan's pose
     // records become this one's (the readers look only at its file records): an unchanged file keeps
     // its record where it is, without a copy, and records of files now gone are never written.
@@ -285,16 +288,16 @@ void walkAndRead(ScanRun &run)
         } else {
             ++scanStats().read;
             unchanged = false;
-            if (f.facts.posePreset) {
+            if (f.facts && f.facts->posePreset) {
                 r.pose = int(run.next.poses.size());
-                run.next.poses.push_back(PoseRecord{f.facts, false, {}});
+                run.next.poses.push_back(PoseRecord{*f.facts, false, {}});
                 run.carried.push_back(0);
             }
         }
         run.next.records.push_back(r);
         if (r.pose >= 0) {
             if (reserveIndexEntries(s.indexCount + 1)) {
-                entry(s.indexCount).path = f.file.path;
+                entry(s.indexCount).path = std::move(f.file.path);
                 run.recordOf.push_back(int(run.next.records.size()) - 1);
                 ++s.indexCount;
                 run.reportFound(s.indexCount);
@@ -544,7 +547,6 @@ ScanOutcome scanPoseLibrary()
     progress.step(50);
     ScanRun run(figure, progress);
     run.startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    run.previous = loadScanCache(finderPaths().scanCacheFile);
     scanStats() = ScanStats();
 
     clearIndexSlots();

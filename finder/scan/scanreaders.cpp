@@ -32,8 +32,10 @@ std::size_t ScanReaders::windowFor(int threads)
     return std::max<std::size_t>(1024, 32 * kBatch * std::size_t(std::max(1, threads)));
 }
 
-ScanReaders::ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window)
-    : m_previous(previous), m_window(window > 0 ? std::size_t(window) : windowFor(threads)), m_slots(m_window)
+ScanReaders::ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window,
+                         bool previousLoaded)
+    : m_previous(previous), m_window(window > 0 ? std::size_t(window) : windowFor(threads)),
+      m_previousLoaded(previousLoaded), m_slots(m_window)
 {
     threads = std::max(1, threads);
     // The readers wait for the walk and the walk for the listers: each task keeps a thread.
@@ -49,6 +51,13 @@ ScanReaders::~ScanReaders()
 {
     stop();
     m_pool->waitForDone();
+}
+
+void ScanReaders::previousReady()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_previousLoaded = true;
+    m_forReaders.notify_all();
 }
 
 void ScanReaders::stop()
@@ -289,8 +298,9 @@ void ScanReaders::read()
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_forReaders.wait(lock, [this] {
-                return m_stopped || (m_nextToRead < m_walked && m_nextToRead < m_consumed + m_window)
-                       || (m_walkDone && m_nextToRead >= m_walked);
+                return m_stopped
+                       || (m_previousLoaded && ((m_nextToRead < m_walked && m_nextToRead < m_consumed + m_window)
+                                                || (m_walkDone && m_nextToRead >= m_walked)));
             });
             if (m_stopped || m_nextToRead >= m_walked)
                 return;
@@ -301,7 +311,8 @@ void ScanReaders::read()
                          std::make_move_iterator(m_pending.begin() + std::ptrdiff_t(last - m_consumed)));
             m_nextToRead = last;
         }
-        results.assign(files.size(), Slot());
+        results.clear();
+        results.resize(files.size());
         for (std::size_t k = 0; k < files.size(); ++k) {
             if (m_stopped.load(std::memory_order_relaxed))
                 return;
@@ -309,7 +320,7 @@ void ScanReaders::read()
             result.pathHash = pathHashOf(files[k].path);
             result.known = unchangedRecord(m_previous, result.pathHash, files[k].status);
             if (!result.known)
-                result.facts = reader.read(files[k].path);
+                result.facts = std::make_unique<PresetFacts>(reader.read(files[k].path));
             result.file = std::move(files[k]);
             results[k].ready = true;
         }

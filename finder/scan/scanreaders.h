@@ -37,7 +37,9 @@ struct ScanFile {
     // The previous scan's record of the file when it is unchanged (settled, same status); nullptr
     // when the file was read now.
     const ScanCacheRecord *known = nullptr;
-    PresetFacts facts;  // what was read now; nothing when known is set
+    // What was read now; none when known is set. Kept apart: most files of a re-scan are only
+    // looked up, and a result goes from thread to thread several times.
+    std::unique_ptr<PresetFacts> facts;
 };
 
 class ScanReaders {
@@ -45,8 +47,10 @@ public:
     // Starts walking roots (in their order) and reading with threads reader threads (at least 1)
     // besides the walking one; at most window files (0: enough for every reader to work, a few
     // runs each) are read ahead of what next() has given. previous must stay unchanged while the
-    // readers run.
-    ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window = 0);
+    // readers run. With previousLoaded false the folders are listed at once but no file is looked
+    // up or read until previousReady(): the caller fills previous meanwhile.
+    ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window = 0,
+                bool previousLoaded = true);
     // Stops the threads and waits for them: none outlives the reader.
     ~ScanReaders();
     ScanReaders(const ScanReaders &) = delete;
@@ -56,6 +60,8 @@ public:
     // pollMs milliseconds meanwhile; false at the end of the walk or when keepWaiting() returned
     // false.
     bool next(ScanFile &file, const std::function<bool()> &keepWaiting, int pollMs = 20);
+    // previous holds the last scan's cache from now on: the readers start.
+    void previousReady();
     // Stops walking and reading; the walk ends at its next folder or entry, each reader after the
     // file it is on.
     void stop();
@@ -103,6 +109,7 @@ private:
     std::condition_variable m_forResults;  // the next result in walk order is ready
     std::deque<WalkedFile> m_pending; // walked but not yet given out: files m_consumed onwards
     std::size_t m_walked = 0;         // files walked
+    bool m_previousLoaded = true;     // the readers may look files up
     bool m_walkDone = false;
     std::atomic<bool> m_stopped{false};  // also read, without the lock, by the walk and the readers
     std::size_t m_nextToRead = 0;     // the next file a reader takes
