@@ -216,6 +216,7 @@ void discardLaterDuplicates(ScanRun &run, const QString &label)
 {
     const int n = finderState().indexCount;
     std::unordered_set<qint32> keptKeys;
+    keptKeys.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i) {
         if (isCustomPose(i) || entry(i).key == 0)
             continue;
