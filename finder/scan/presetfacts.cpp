@@ -164,14 +164,15 @@ int poseCodeOfLowerText(const QByteArray &lower, const QString &path)
     return (male ? kMaleValue : 0) + generation;
 }
 
-// Every pose text is hashed whole, so the hash is a large part of a scan: with AVX2 the lanes
-// below go eight at a time instead of four.
-__attribute__((target_clones("avx2", "default"))) qint32 presetKeyOf(const char *bytes, int count)
+namespace {
+
+// h = h * 33 + b over the bytes is, in blocks of kLanes bytes, kLanes independent chains (lane j
+// takes bytes j, j + kLanes, ...; each steps by 33^kLanes) summed with the weights
+// 33^(kLanes - 1 - j) at the end: the chains are worked on side by side rather than one multiply
+// after another. Inlined into each of its two callers below, which the compiler builds for two
+// instruction sets.
+inline __attribute__((always_inline)) qint32 laneKeyOf(const char *bytes, int count)
 {
-    // h = h * 33 + b over the bytes is, in blocks of kLanes bytes, kLanes independent chains
-    // (lane j takes bytes j, j + kLanes, ...; each steps by 33^kLanes) summed with the weights
-    // 33^(kLanes - 1 - j) at the end: the chains are worked on side by side rather than one
-    // multiply after another.
     constexpr int kLanes = 16;
     const auto power = [](quint32 exponent) {
         quint32 result = 1, base = 33;
@@ -195,6 +196,27 @@ __attribute__((target_clones("avx2", "default"))) qint32 presetKeyOf(const char 
     for (int k = blocks * kLanes; k < count; ++k)
         h = h * 33u + b(k);
     return qint32(h);
+}
+
+qint32 baselineKeyOf(const char *bytes, int count) { return laneKeyOf(bytes, count); }
+
+#if defined(__x86_64__) || defined(__i386__)
+// Every pose text is hashed whole, so the hash is a large part of a scan: with AVX2 the lanes go
+// eight at a time instead of four. Chosen at run time by a plain test, not an ifunc, which the
+// sanitizers' runtimes do not survive.
+__attribute__((target("avx2"))) qint32 avx2KeyOf(const char *bytes, int count) { return laneKeyOf(bytes, count); }
+#endif
+
+} // namespace
+
+qint32 presetKeyOf(const char *bytes, int count)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return avx2KeyOf(bytes, count);
+#endif
+    return baselineKeyOf(bytes, count);
 }
 
 PresetFacts PresetFactReader::factsOf(const char *bytes, int count, const QString &path)
