@@ -139,7 +139,9 @@ bool readRecord(BodyReader &in, ScanCacheRecord &r, ScanCache &cache)
     r.settled = (flags & kSettled) != 0;
     if (!(flags & kPosePreset))
         return in.ok() && !(flags & kMeasured);
-    PoseRecord pose;
+    // Read in place: a pose record is large, and a cache holds one for every pose of the library.
+    cache.poses.emplace_back();
+    PoseRecord &pose = cache.poses.back();
     pose.facts.posePreset = true;
     pose.measured = (flags & kMeasured) != 0;
     pose.facts.kind = in.number<qint32>();
@@ -156,10 +158,11 @@ bool readRecord(BodyReader &in, ScanCacheRecord &r, ScanCache &cache)
             q.m_w = in.float64();
         }
     }
-    if (!in.ok())
+    if (!in.ok()) {
+        cache.poses.pop_back();
         return false;
-    r.pose = int(cache.poses.size());
-    cache.poses.push_back(pose);
+    }
+    r.pose = int(cache.poses.size()) - 1;
     return true;
 }
 
