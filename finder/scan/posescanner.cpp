@@ -253,23 +253,27 @@ void discardEarlierMatches(ScanRun &run, const QString &label, const MatchSearch
 // The walk and the reading run on the scan's reader threads (finder/scan/scanreaders.h says what runs
 // where); the results come here in walk order. Pose files past the index's limit are walked and
 // counted, not indexed.
-void walkAndRead(ScanRun &run)
+std::unique_ptr<ScanReaders> startReaders()
 {
-    FinderState &s = finderState();
     const DzContentMgr *content = dzApp->getContentMgr();
     QStringList roots;
     for (int d = 0; d < content->getNumContentDirectories(); ++d)
         roots << content->getContentDirectoryPath(d);
-    // The folders are listed while the last scan's cache is read here; the readers start once it is.
-    auto readers = std::make_unique<ScanReaders>(roots, run.previous, scanThreads(), 0, false);
-    run.previous = loadScanCache(finderPaths().scanCacheFile);
-    readers->previousReady();
+    const QString cacheFile = finderPaths().scanCacheFile;
+    return std::make_unique<ScanReaders>(roots, [cacheFile] { return loadScanCache(cacheFile); }, scanThreads());
+}
+
+void walkAndRead(ScanRun &run, std::unique_ptr<ScanReaders> readers)
+{
+    FinderState &s = finderState();
+    // The readers' copy of the last scan's cache until they are done; run.previous after that.
+    ScanCache &previous = readers->previous();
     // A library much like the last one: room for it at once, not by doubling. The last scan's pose
     // records become this one's (the readers look only at its file records): an unchanged file keeps
     // its record where it is, without a copy, and records of files now gone are never written.
-    run.next.records.reserve(run.previous.records.size());
-    run.next.poses = std::move(run.previous.poses);
-    run.previous.poses.clear();
+    run.next.records.reserve(previous.records.size());
+    run.next.poses = std::move(previous.poses);
+    previous.poses.clear();
     run.carried.assign(run.next.poses.size(), 0);
     ScanFile f;
     bool unchanged = true;
@@ -280,7 +284,7 @@ void walkAndRead(ScanRun &run)
         r.status = f.file.status;
         r.settled = settledBefore(r.status, run.startNs);
         if (f.known) {
-            unchanged = unchanged && std::size_t(f.known - run.previous.records.data()) == run.next.records.size();
+            unchanged = unchanged && std::size_t(f.known - previous.records.data()) == run.next.records.size();
             run.cacheChanged = run.cacheChanged || r.settled != f.known->settled;
             if (f.known->pose >= 0) {
                 r.pose = f.known->pose;
@@ -309,11 +313,12 @@ void walkAndRead(ScanRun &run)
         if (run.checkCancel())
             break;
     }
-    run.walkUnchanged = unchanged && run.leftOut == 0 && run.previous.hasIndex
-                        && run.next.records.size() == run.previous.records.size();
+    run.walkUnchanged = unchanged && run.leftOut == 0 && previous.hasIndex
+                        && run.next.records.size() == previous.records.size();
     // From a cancel seen to every reader thread ended.
     QElapsedTimer stopping;
     stopping.start();
+    run.previous = readers->finish();
     readers.reset();
     if (run.cancelled())
         scanStats().cancelToStoppedNs = stopping.nsecsElapsed();
@@ -539,6 +544,12 @@ ScanOutcome scanPoseLibrary()
     // What a folder that cannot be read now held at the last scan keeps its ranks.
     const std::vector<EarlierEntry> earlier = earlierIndexEntries();
     FinderState &s = finderState();
+    const qint64 startNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    // The folders are listed, and the last scan's cache read, on the scan's threads while the
+    // dialog comes up and the figure is reset here.
+    takeUnreadableFolders();
+    std::unique_ptr<ScanReaders> readers = startReaders();
     // The scan resets the figure: one undo step gives the user's pose back.
     DzUndoStackHold hold;
 
@@ -547,7 +558,7 @@ ScanOutcome scanPoseLibrary()
     s.indexCount = 0;
     progress.step(50);
     ScanRun run(figure, progress);
-    run.startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    run.startNs = startNs;
     scanStats() = ScanStats();
 
     clearIndexSlots();
@@ -557,8 +568,7 @@ ScanOutcome scanPoseLibrary()
     resetWholePose(figure, run.time());
     tarnwickSettings().browsePosition = 0;
 
-    takeUnreadableFolders();
-    timed(scanStats().readingNs, [&] { walkAndRead(run); });
+    timed(scanStats().readingNs, [&] { walkAndRead(run, std::move(readers)); });
     const QStringList unreadable = takeUnreadableFolders();
     if (!run.cancelled())
         thinIndex(run);

@@ -44,13 +44,11 @@ struct ScanFile {
 
 class ScanReaders {
 public:
-    // Starts walking roots (in their order) and reading with threads reader threads (at least 1)
-    // besides the walking one; at most window files (0: enough for every reader to work, a few
-    // runs each) are read ahead of what next() has given. previous must stay unchanged while the
-    // readers run. With previousLoaded false the folders are listed at once but no file is looked
-    // up or read until previousReady(): the caller fills previous meanwhile.
-    ScanReaders(const QStringList &roots, const ScanCache &previous, int threads, int window = 0,
-                bool previousLoaded = true);
+    // Starts walking roots (in their order) and, on a thread of its own, loadPrevious() for the
+    // last scan's cache; threads reader threads (at least 1) look each walked file up in that cache
+    // once it is there and read the files it does not know. At most window files (0: enough for
+    // every reader to work, a few runs each) are read ahead of what next() has given.
+    ScanReaders(const QStringList &roots, std::function<ScanCache()> loadPrevious, int threads, int window = 0);
     // Stops the threads and waits for them: none outlives the reader.
     ~ScanReaders();
     ScanReaders(const ScanReaders &) = delete;
@@ -60,8 +58,11 @@ public:
     // pollMs milliseconds meanwhile; false at the end of the walk or when keepWaiting() returned
     // false.
     bool next(ScanFile &file, const std::function<bool()> &keepWaiting, int pollMs = 20);
-    // previous holds the last scan's cache from now on: the readers start.
-    void previousReady();
+    // The last scan's cache, once loaded (waits for it); the readers look only at its file
+    // records, so the caller may take its pose records meanwhile. ScanFile::known points into it.
+    ScanCache &previous();
+    // Stops the walk and the readers, waits for every thread and gives the last scan's cache back.
+    ScanCache finish();
     // Stops walking and reading; the walk ends at its next folder or entry, each reader after the
     // file it is on.
     void stop();
@@ -101,7 +102,7 @@ private:
     void listFolder(const std::shared_ptr<WalkFolder> &folder);
     void read();
 
-    const ScanCache &m_previous;
+    ScanCache m_previous;  // written once by the loader, then read by the readers
     const std::size_t m_window;
     std::mutex m_mutex;
     std::condition_variable m_forReaders;  // files walked, room in the window, or the end
@@ -109,7 +110,7 @@ private:
     std::condition_variable m_forResults;  // the next result in walk order is ready
     std::deque<WalkedFile> m_pending; // walked but not yet given out: files m_consumed onwards
     std::size_t m_walked = 0;         // files walked
-    bool m_previousLoaded = true;     // the readers may look files up
+    bool m_previousLoaded = false;    // m_previous is there: the readers may look files up
     bool m_walkDone = false;
     std::atomic<bool> m_stopped{false};  // also read, without the lock, by the walk and the readers
     std::size_t m_nextToRead = 0;     // the next file a reader takes
