@@ -197,7 +197,7 @@ void compactIndex(ScanRun &run, const QString &label, const std::function<bool(i
     for (int i = 0; i < n; ++i) {
         if (keep(i)) {
             if (kept != i) {
-                copyIndexEntry(kept, i);
+                moveIndexEntry(kept, i);
                 run.recordOf[std::size_t(kept)] = run.recordOf[std::size_t(i)];
             }
             ++kept;

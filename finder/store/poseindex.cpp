@@ -200,6 +200,15 @@ void removeIndexEntry(int i)
     --s.indexCount;
 }
 
+void moveIndexEntry(int dst, int src)
+{
+    if (!inStore(dst) || !inStore(src) || dst == src)
+        return;
+    std::vector<PoseIndexEntry> &entries = finderState().entries;
+    entries[size_t(dst)] = std::move(entries[size_t(src)]);
+    noteIndexChanged();
+}
+
 void copyIndexEntry(int dst, int src)
 {
     if (!inStore(dst) || !inStore(src))

@@ -42,6 +42,9 @@ void removeIndexEntry(int i);
 // Copies path, key, kind, signature and flag of entry src over entry dst (slots of the store,
 // which need not be below the count); does nothing for a slot outside the store.
 void copyIndexEntry(int dst, int src);
+// As copyIndexEntry, but leaves src with an empty path: for passes that close the gaps of the
+// index, whose entries above the new count are of no further use.
+void moveIndexEntry(int dst, int src);
 // True when 0 <= i < count and entry i's path contains "data/KWEN/Tarnwick/custom"
 // (case-sensitive): a pose of the custom library.
 bool isCustomPose(int i);

@@ -380,7 +380,7 @@ TEST_F(PoseIndexTest, RemoveIndexEntryShiftsLaterEntriesDown)
     EXPECT_EQ(s.indexCount, 1);
 }
 
-TEST_F(PoseIndexTest, CopyIndexEntryCopiesEveryField)
+TEST_F(PoseIndexTest, CopyAndMoveIndexEntryGiveEveryField)
 {
     fillWithSentinels(1);
     copyIndexEntry(4, 0);
@@ -388,6 +388,16 @@ TEST_F(PoseIndexTest, CopyIndexEntryCopiesEveryField)
     copyIndexEntry(-1, 0);
     copyIndexEntry(0, kMaxIndexEntries);
     EXPECT_TRUE(sameEntry(finderState().entries[0], sentinel()));
+
+    // A move gives every field too and leaves the source without its path; onto itself nothing.
+    moveIndexEntry(6, 4);
+    EXPECT_TRUE(sameEntry(finderState().entries[6], sentinel()));
+    EXPECT_TRUE(finderState().entries[4].path.isEmpty());
+    moveIndexEntry(6, 6);
+    EXPECT_TRUE(sameEntry(finderState().entries[6], sentinel()));
+    moveIndexEntry(-1, 6);
+    moveIndexEntry(6, kMaxIndexEntries);
+    EXPECT_TRUE(sameEntry(finderState().entries[6], sentinel()));
 }
 
 TEST_F(PoseIndexTest, CustomPosesAreKnownByTheirFolder)
