@@ -50,13 +50,13 @@ qint64 readSome(int fd, char *data, qint64 size)
     }
 }
 
-// Reads until limit bytes are in, the file ends or fails: the count, or -1 when the first read
-// already failed.
-qint64 readPlain(int fd, char *data, qint64 limit)
+// Reads with some(to, n) until limit bytes are in, it gives no more or it fails: the count, or
+// -1 when the first read already failed.
+template <typename Some> qint64 readUpTo(char *data, qint64 limit, Some some)
 {
     qint64 total = 0;
     while (total < limit) {
-        const qint64 got = readSome(fd, data + total, limit - total);
+        const qint64 got = some(data + total, limit - total);
         if (got < 0)
             return total > 0 ? total : -1;
         if (got == 0)
@@ -64,6 +64,11 @@ qint64 readPlain(int fd, char *data, qint64 limit)
         total += got;
     }
     return total;
+}
+
+qint64 readPlain(int fd, char *data, qint64 limit)
+{
+    return readUpTo(data, limit, [fd](char *to, qint64 n) { return readSome(fd, to, n); });
 }
 
 } // namespace
@@ -198,16 +203,7 @@ struct PresetByteReader::Inflater {
     // first read already failed.
     qint64 readInflated(char *data, qint64 limit)
     {
-        qint64 total = 0;
-        while (total < limit) {
-            const qint64 got = inflateSome(data + total, limit - total);
-            if (got < 0)
-                return total > 0 ? total : -1;
-            if (got == 0)
-                break;
-            total += got;
-        }
-        return total;
+        return readUpTo(data, limit, [this](char *to, qint64 n) { return inflateSome(to, n); });
     }
 };
 

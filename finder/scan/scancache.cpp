@@ -31,6 +31,15 @@ qint64 &raceWindow()
     return window;
 }
 
+// The bits of a float as the unsigned integer of its width, or back.
+template <typename To, typename From> To sameBits(From value)
+{
+    static_assert(sizeof(To) == sizeof(From), "same width");
+    To bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // Little-endian bytes appended to a chunk: the writer's counterpart of BodyReader. A cache has a
 // record for every preset of the library, and the stream operators' per-value device call cost
 // more than the values.
@@ -45,18 +54,11 @@ public:
         m_chunk.append(bytes, int(sizeof(T)));
         return *this;
     }
-    BodyWriter &float32(float value) { return *this << bitsOf<quint32>(value); }
-    BodyWriter &float64(double value) { return *this << bitsOf<quint64>(value); }
+    BodyWriter &float32(float value) { return *this << sameBits<quint32>(value); }
+    BodyWriter &float64(double value) { return *this << sameBits<quint64>(value); }
     void raw(const QByteArray &bytes) { m_chunk.append(bytes); }
 
 private:
-    template <typename To, typename From> static To bitsOf(From value)
-    {
-        static_assert(sizeof(To) == sizeof(From), "same width");
-        To bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        return bits;
-    }
     QByteArray &m_chunk;
 };
 
@@ -95,8 +97,8 @@ public:
             value = qFromLittleEndian<T>(m_at - sizeof(T));
         return value;
     }
-    float float32() { return bitsAs<float>(number<quint32>()); }
-    double float64() { return bitsAs<double>(number<quint64>()); }
+    float float32() { return sameBits<float>(number<quint32>()); }
+    double float64() { return sameBits<double>(number<quint64>()); }
     // The next n bytes; none (and failed) when n is negative or more than are left.
     QByteArray bytes(qint32 n)
     {
@@ -106,13 +108,6 @@ public:
     }
 
 private:
-    template <typename To, typename From> static To bitsAs(From bits)
-    {
-        static_assert(sizeof(To) == sizeof(From), "same width");
-        To value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
     bool take(std::size_t n)
     {
         m_ok = m_ok && std::size_t(m_end - m_at) >= n;
