@@ -20,7 +20,8 @@ class QThreadPool;
 // The reading half of the pose library scan, on a thread pool.
 //
 // What runs where: the pool's threads list the content folders (a folder at a time, several at
-// once), put the listings together in walk order, look each file up in the last scan's cache and
+// once, the earliest in walk order first), read the last scan's cache meanwhile, put the listings
+// together in walk order, look each file up in that cache and
 // read, inflate and take apart the presets that changed (PresetFactReader);
 // they touch no scene object, no undo stack, no widget and no module state of the plug-in, only
 // the files, the read-only cache and this reader's own queue. The GUI thread takes the results
