@@ -168,7 +168,7 @@ void copyIndexEntry(int dst, int src)
 {
     if (!inStore(dst) || !inStore(src))
         return;
-    std::vector<PoseIndexEntry> &entries = finderState().entries;
+    PoseIndexStore &entries = finderState().entries;
     entries[size_t(dst)] = entries[size_t(src)];
     noteIndexChanged();
 }
