@@ -529,7 +529,7 @@ ScanOutcome scanPoseLibrary()
     }
     allocateFinderTables();
     // What a folder that cannot be read now held at the last scan keeps its ranks.
-    const std::vector<EarlierEntry> earlier = earlierIndexEntries();
+    const EarlierEntries earlier = earlierIndexEntries();
     FinderState &s = finderState();
     // The scan resets the figure: one undo step gives the user's pose back.
     DzUndoStackHold hold;
