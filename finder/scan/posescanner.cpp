@@ -379,9 +379,12 @@ void measurePose(ScanRun &run, int i, int n, bool first)
     if (!run.figure())
         return;
     PoseRecord &r = run.record(i);
-    if (!first && r.measured && run.previousSignaturesHold) {
-        entry(i).signature = r.signature;
+    if (!first && r.measured && r.signature && run.previousSignaturesHold) {
+        // The entry holds the signature from here on; the record takes it back after the
+        // searching passes (takeBackSignatures).
+        entry(i).signature = *r.signature;
         entry(i).signatureValid = true;
+        r.signature.reset();
     } else {
         if (!poseSignatureBones(run, r.facts.rotations))
             return;
@@ -389,7 +392,7 @@ void measurePose(ScanRun &run, int i, int n, bool first)
         if (!first) {
             run.cacheChanged = run.cacheChanged || !r.measured;
             r.measured = true;
-            r.signature = entry(i).signature;
+            r.signature.reset();  // lent to the entry, as a carried one is
             run.carried[std::size_t(run.next.records[std::size_t(run.recordOf[std::size_t(i)])].pose)] = 0;
         }
     }
@@ -446,8 +449,24 @@ void measureAll(ScanRun &run)
         dzUndoStack->unlock();
     // Signatures carried over from a figure that measures otherwise are of no further use.
     if (!run.previousSignaturesHold) {
-        for (std::size_t k = 0; k < run.next.poses.size(); ++k)
-            run.next.poses[k].measured = run.next.poses[k].measured && !run.carried[k];
+        for (std::size_t k = 0; k < run.next.poses.size(); ++k) {
+            PoseRecord &r = run.next.poses[k];
+            r.measured = r.measured && !run.carried[k];
+            if (!r.measured)
+                r.signature.reset();
+        }
+    }
+}
+
+// The records take back the signatures their entries held through the searching passes, before
+// the clean-up drops entries: the cache keeps the signature of every pose measured.
+void takeBackSignatures(ScanRun &run)
+{
+    const int n = finderState().indexCount;
+    for (int i = 0; i < n; ++i) {
+        PoseRecord &r = run.record(i);
+        if (r.measured && !r.signature)
+            r.signature = std::make_unique<PoseSignature>(entry(i).signature);
     }
 }
 
@@ -501,6 +520,7 @@ void thinIndex(ScanRun &run)
         },
         [&] { searchPass(run, scanStats().mirrorsNs, QStringLiteral("Skipping mirrored poses"), mirrorImageSearch); },
         [&] { searchPass(run, scanStats().similarNs, QStringLiteral("Skipping similar poses"), similarPoseSearch); },
+        [&] { takeBackSignatures(run); },
         [&] { compactIndex(run, QStringLiteral("Cleaning up"), [](int i) { return entry(i).key != 0; }); },
     };
     for (const auto &phase : phases) {

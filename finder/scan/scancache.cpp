@@ -36,8 +36,10 @@ void writeRecord(QDataStream &out, const ScanCacheRecord &r, const ScanCache &ca
 {
     const PoseRecord *pose = r.pose >= 0 ? &cache.poses[std::size_t(r.pose)] : nullptr;
     out << r.pathHash << r.status.size << r.status.modified << r.status.changed << r.status.device << r.status.inode;
+    // A signature still lent out is not there to write: the pose counts as not measured.
+    const bool measured = pose && pose->measured && pose->signature;
     out << quint8((r.status.symLink ? kLink : 0) | (r.settled ? kSettled : 0) | (pose ? kPosePreset : 0)
-                  | (pose && pose->measured ? kMeasured : 0));
+                  | (measured ? kMeasured : 0));
     if (!pose)
         return;
     out << pose->facts.kind << pose->facts.key;
@@ -46,9 +48,9 @@ void writeRecord(QDataStream &out, const ScanCacheRecord &r, const ScanCache &ca
         for (float v : pose->facts.rotations)
             out << v;
     }
-    if (pose->measured) {
+    if (measured) {
         out.setFloatingPointPrecision(QDataStream::DoublePrecision);
-        for (const DzQuat &q : pose->signature)
+        for (const DzQuat &q : *pose->signature)
             out << q.m_x << q.m_y << q.m_z << q.m_w;
     }
 }
@@ -158,7 +160,8 @@ bool readRecord(BodyReader &in, ScanCacheRecord &r, ScanCache &cache)
             v = in.float32();
     }
     if (pose.measured) {
-        for (DzQuat &q : pose.signature) {
+        pose.signature = std::make_unique<PoseSignature>();
+        for (DzQuat &q : *pose.signature) {
             q.m_x = in.float64();
             q.m_y = in.float64();
             q.m_z = in.float64();
@@ -168,7 +171,7 @@ bool readRecord(BodyReader &in, ScanCacheRecord &r, ScanCache &cache)
     if (!in.ok())
         return false;
     r.pose = int(cache.poses.size());
-    cache.poses.push_back(pose);
+    cache.poses.push_back(std::move(pose));
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <vector>
 
 class QIODevice;
@@ -42,13 +43,18 @@ constexpr qint32 kReadingRulesVersion = 1;
 // times the scan saw.
 constexpr qint64 kRaceWindowNs = 2000000000;
 
+using PoseSignature = std::array<DzQuat, kSignatureSlots>;
+
 // What was read from a pose preset.
 struct PoseRecord {
     PresetFacts facts;  // facts.posePreset is true
-    // True when signature holds what the figure of the cache's print measured from the facts
-    // after some other pose (so that no earlier pose of the scan reaches into it).
+    // True when the pose has a signature: what the figure of the cache's print measured from the
+    // facts after some other pose (so that no earlier pose of the scan reaches into it).
     bool measured = false;
-    std::array<DzQuat, kSignatureSlots> signature{};
+    // That signature; none while a scan lends it to the index entry of the pose, which then holds
+    // it alone (a large library's signatures are not held twice while the scan searches), and
+    // none when not measured.
+    std::unique_ptr<PoseSignature> signature;
 };
 
 // One walked file.

@@ -46,8 +46,9 @@ ScanCache cacheOf(const FileStatus &status, qint64 scanStart = kScanStart)
     pose.facts.key = 42;
     pose.facts.rotations[5] = 12.5f;
     pose.measured = true;
-    pose.signature[3] = DzQuat(0.1, 0.2, 0.3, 0.9);
-    cache.poses.push_back(pose);
+    pose.signature = std::make_unique<PoseSignature>();
+    (*pose.signature)[3] = DzQuat(0.1, 0.2, 0.3, 0.9);
+    cache.poses.push_back(std::move(pose));
     cache.records.push_back(r);
     cache.byPath.insert(r.pathHash, 0);
     cache.figurePrint = "print";
@@ -145,7 +146,8 @@ TEST(ScanCache, WrittenAndReadItKeepsEveryField)
     ASSERT_EQ(back.poses.size(), 1u);
     EXPECT_EQ(back.poses[0].facts.key, 42);
     EXPECT_EQ(back.poses[0].facts.rotations[5], 12.5f);
-    EXPECT_EQ(back.poses[0].signature[3], DzQuat(0.1, 0.2, 0.3, 0.9));
+    ASSERT_TRUE(back.poses[0].signature);
+    EXPECT_EQ((*back.poses[0].signature)[3], DzQuat(0.1, 0.2, 0.3, 0.9));
     EXPECT_EQ(back.figurePrint, QByteArray("print"));
     EXPECT_TRUE(back.hasIndex);
     EXPECT_EQ(back.indexRecords, std::vector<int>{0});
