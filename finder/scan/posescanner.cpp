@@ -557,6 +557,9 @@ ScanOutcome scanPoseLibrary()
     DzProgress progress(QStringLiteral("Scanning..."), 100, true, true);
     progress.setUseCloseCheckbox(false);
     s.indexCount = 0;
+    // The entries are emptied anyway: the store gives back their room before the last scan's cache
+    // takes its own.
+    fitIndexEntries();
     progress.step(50);
     ScanRun run(figure, progress);
     run.startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
