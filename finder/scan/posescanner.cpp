@@ -458,16 +458,29 @@ void measureAll(ScanRun &run)
     }
 }
 
-// The records take back the signatures their entries held through the searching passes, before
-// the clean-up drops entries: the cache keeps the signature of every pose measured.
-void takeBackSignatures(ScanRun &run)
+// The records of the entries the clean-up drops take back the signatures those entries held:
+// the cache keeps the signature of every pose measured. The entries kept hold theirs on until the
+// cache is written (lendKeptSignatures).
+void takeBackDroppedSignatures(ScanRun &run)
 {
     const int n = finderState().indexCount;
     for (int i = 0; i < n; ++i) {
         PoseRecord &r = run.record(i);
-        if (r.measured && !r.signature)
+        if (entry(i).key == 0 && r.measured && !r.signature)
             r.signature = std::make_unique<PoseSignature>(entry(i).signature);
     }
+}
+
+// Lets the cache's writer find the signatures the index's entries hold for their records.
+void lendKeptSignatures(ScanRun &run, std::vector<int> &entryOfPose)
+{
+    entryOfPose.assign(run.next.poses.size(), -1);
+    for (int i = 0; i < finderState().indexCount; ++i)
+        entryOfPose[std::size_t(run.next.records[std::size_t(run.recordOf[std::size_t(i)])].pose)] = i;
+    run.next.lentSignature = [&entryOfPose](int pose) -> const PoseSignature * {
+        const int i = pose >= 0 && std::size_t(pose) < entryOfPose.size() ? entryOfPose[std::size_t(pose)] : -1;
+        return i >= 0 ? &entry(i).signature : nullptr;
+    };
 }
 
 void timed(qint64 &ns, const std::function<void()> &pass);
@@ -520,7 +533,7 @@ void thinIndex(ScanRun &run)
         },
         [&] { searchPass(run, scanStats().mirrorsNs, QStringLiteral("Skipping mirrored poses"), mirrorImageSearch); },
         [&] { searchPass(run, scanStats().similarNs, QStringLiteral("Skipping similar poses"), similarPoseSearch); },
-        [&] { takeBackSignatures(run); },
+        [&] { takeBackDroppedSignatures(run); },
         [&] { compactIndex(run, QStringLiteral("Cleaning up"), [](int i) { return entry(i).key != 0; }); },
     };
     for (const auto &phase : phases) {
@@ -600,8 +613,11 @@ ScanOutcome scanPoseLibrary()
     run.next.indexRecords = run.recordOf;
     const bool cacheSame = run.walkUnchanged && !run.cacheChanged && run.previousSignaturesHold
                            && run.next.indexRecords == run.previous.indexRecords;
-    if (!cacheSame)
+    if (!cacheSame) {
+        std::vector<int> entryOfPose;
+        lendKeptSignatures(run, entryOfPose);
         saveScanCache(finderPaths().dataFolder, finderPaths().scanCacheFile, run.next);
+    }
     scanStats().leftOut = run.leftOut;
     scanStats().previousIndexStood = run.indexStands;
     QString result = QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount);

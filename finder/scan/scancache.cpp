@@ -36,8 +36,11 @@ void writeRecord(QDataStream &out, const ScanCacheRecord &r, const ScanCache &ca
 {
     const PoseRecord *pose = r.pose >= 0 ? &cache.poses[std::size_t(r.pose)] : nullptr;
     out << r.pathHash << r.status.size << r.status.modified << r.status.changed << r.status.device << r.status.inode;
-    // A signature still lent out is not there to write: the pose counts as not measured.
-    const bool measured = pose && pose->measured && pose->signature;
+    const PoseSignature *signature = nullptr;
+    if (pose && pose->measured)
+        signature = pose->signature ? pose->signature.get() : cache.lentSignature ? cache.lentSignature(r.pose) : nullptr;
+    // A signature lent out where the writer cannot find it: the pose counts as not measured.
+    const bool measured = signature != nullptr;
     out << quint8((r.status.symLink ? kLink : 0) | (r.settled ? kSettled : 0) | (pose ? kPosePreset : 0)
                   | (measured ? kMeasured : 0));
     if (!pose)
@@ -50,7 +53,7 @@ void writeRecord(QDataStream &out, const ScanCacheRecord &r, const ScanCache &ca
     }
     if (measured) {
         out.setFloatingPointPrecision(QDataStream::DoublePrecision);
-        for (const DzQuat &q : *pose->signature)
+        for (const DzQuat &q : *signature)
             out << q.m_x << q.m_y << q.m_z << q.m_w;
     }
 }

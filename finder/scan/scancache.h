@@ -12,6 +12,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,9 @@ struct ScanCache {
     bool hasIndex = false;
     std::vector<int> indexRecords;
     QHash<quint64, int> byPath;  // the record of each path hash, filled by reading
+    // While the cache is written: where the signature of a measured pose still lent out is (by its
+    // number in poses; nullptr for none), so that the writer takes it from there without a copy.
+    std::function<const PoseSignature *(int pose)> lentSignature;
 };
 
 // A 64-bit hash of path (FNV-1a over its UTF-16 code units); the same in every process.
