@@ -94,6 +94,7 @@ bool ScriptDialogs::grab(QObject *widget, const QString &path) const
 ScriptProgress::ScriptProgress(QObject *parent) : QObject(parent) {}
 
 void ScriptProgress::cancelAfter(int n) { DzProgress::cancelAfter(n); }
+void ScriptProgress::pressCancelAfterMs(int ms) { DzProgress::pressCancelAfterMs(ms); }
 
 QScriptValue ScriptProgress::log() const
 {
@@ -105,6 +106,8 @@ QScriptValue ScriptProgress::log() const
         o.setProperty(QStringLiteral("cancellable"), r.cancellable);
         o.setProperty(QStringLiteral("cancelled"), r.cancelled);
         o.setProperty(QStringLiteral("finished"), r.finished);
+        o.setProperty(QStringLiteral("cancelPressDueMs"), r.cancelPressDueMs);
+        o.setProperty(QStringLiteral("finishedMs"), r.finishedMs);
     });
 }
 

@@ -40,7 +40,11 @@ public:
 public slots:
     // The next progress run reports cancelled after n updates (n < 0 withdraws it).
     void cancelAfter(int n);
-    // [{info, totalSteps, lastStep, updates, cancellable, cancelled, finished}, ...].
+    // The next progress dialog with a cancel button gets it pressed ms milliseconds after it is
+    // shown (n < 0 withdraws it); its log entry tells when the press was due.
+    void pressCancelAfterMs(int ms);
+    // [{info, totalSteps, lastStep, updates, cancellable, cancelled, finished, cancelPressDueMs,
+    // finishedMs}, ...]; the two times in milliseconds of one steady clock, -1 for none.
     QScriptValue log() const;
     void clearLog();
 };

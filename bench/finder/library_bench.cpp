@@ -16,7 +16,9 @@
 // - applying one pose beside inflating its file alone.
 //
 // "finder_library_bench --write-library FOLDER POSES [poses|installed|distinct]" only writes a
-// library (for the studio benchmarks, bench/finder/studio_scan.sh and studio_installed.sh).
+// library (for the studio benchmarks, bench/finder/studio_scan.sh and studio_installed.sh);
+// "--write-library FOLDER FOLDERS folders" writes the cancel's library of that many folders
+// without presets (bench/finder/studio_cancel.sh).
 
 #include "benchstudio.h"
 #include "finder/scan/duplicatesearches.h"
@@ -135,23 +137,28 @@ QString distinctLibrary(int poses)
 
 // A few poses in the first folder, then folders that hold no preset (a texture in every tenth):
 // a scan cancelled after the first poses still has all of them to walk.
+void writeFoldersLibrary(const QString &root, int folders)
+{
+    PoseLibraryPlan plan = planFor(20);
+    plan.oddFiles = false;
+    writePoseLibrary(root + QStringLiteral("/A"), studio().figure, plan);
+    for (int f = 0; f < folders; ++f) {
+        const QString folder = root + QStringLiteral("/B/%1/%2").arg(f / 1000, 3, 10, QLatin1Char('0')).arg(f);
+        QDir().mkpath(folder);
+        if (f % 10 == 0) {
+            QFile texture(folder + QStringLiteral("/texture.jpg"));
+            texture.open(QIODevice::WriteOnly);
+        }
+    }
+}
+
 QString foldersLibrary(int folders)
 {
     const QString root = librariesFolder() + QStringLiteral("/folders-%1").arg(folders);
     const QString marker = root + QStringLiteral("/.complete-v1");
     if (!QFile::exists(marker)) {
         QDir(root).removeRecursively();
-        PoseLibraryPlan plan = planFor(20);
-        plan.oddFiles = false;
-        writePoseLibrary(root + QStringLiteral("/A"), studio().figure, plan);
-        for (int f = 0; f < folders; ++f) {
-            const QString folder = root + QStringLiteral("/B/%1/%2").arg(f / 1000, 3, 10, QLatin1Char('0')).arg(f);
-            QDir().mkpath(folder);
-            if (f % 10 == 0) {
-                QFile texture(folder + QStringLiteral("/texture.jpg"));
-                texture.open(QIODevice::WriteOnly);
-            }
-        }
+        writeFoldersLibrary(root, folders);
         QFile done(marker);
         done.open(QIODevice::WriteOnly);
     }
@@ -563,8 +570,12 @@ BENCHMARK(BM_InflateOnePose)->Unit(benchmark::kMicrosecond)->Repetitions(3)->Rep
 int main(int argc, char **argv)
 {
     if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--write-library") == 0) {
-        PoseLibraryPlan plan = planFor(std::atoi(argv[3]));
         const QByteArray kind = argc == 5 ? QByteArray(argv[4]) : QByteArray("poses");
+        if (kind == "folders") {
+            writeFoldersLibrary(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+            return 0;
+        }
+        PoseLibraryPlan plan = planFor(std::atoi(argv[3]));
         plan.otherPresetsPerPose = kind == "installed" ? kOtherPresetsPerPose : 0;
         plan.distinct = kind == "distinct";
         plan.oddFiles = kind != "distinct";

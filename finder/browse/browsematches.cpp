@@ -153,6 +153,12 @@ int indexSize()
     return std::max(std::min(f.indexCount, int(f.entries.size())), 0);
 }
 
+// Where the store's first entry lives: a store allocated again starts elsewhere.
+const PoseIndexEntry *firstEntry(const FinderState &f)
+{
+    return f.entries.empty() ? nullptr : &f.entries.front();
+}
+
 void markStale(BrowseMatchCache &c)
 {
     c.entryFactsFresh = c.pairFactsFresh = c.scoresFresh = c.flagsFresh = false;
@@ -170,10 +176,10 @@ void checkInputs()
         c.categoryOpen = open;
         ++c.generation;
     }
-    if (c.indexGeneration != f.indexGeneration || c.entries != f.entries.data() || c.count != indexSize()) {
+    if (c.indexGeneration != f.indexGeneration || c.entries != firstEntry(f) || c.count != indexSize()) {
         // Also with no layer taken: the positions given while no category is open change too.
         markStale(c);
-        c.entries = f.entries.data();
+        c.entries = firstEntry(f);
         c.count = indexSize();
         c.indexGeneration = f.indexGeneration;
         c.everyPosition.resize(size_t(c.count));
@@ -199,7 +205,7 @@ void takeEntryFacts(BrowseMatchCache &c)
 
 void takePairFacts(BrowseMatchCache &c)
 {
-    const std::vector<PoseIndexEntry> &entries = finderState().entries;
+    const PoseIndexStore &entries = finderState().entries;
     c.pairProduct.assign(size_t(c.count), 0);
     for (int i = 0; i < c.count; ++i) {
         int variant = 0;
@@ -210,7 +216,7 @@ void takePairFacts(BrowseMatchCache &c)
 
 void takeScores(BrowseMatchCache &c)
 {
-    const std::vector<PoseIndexEntry> &entries = finderState().entries;
+    const PoseIndexStore &entries = finderState().entries;
     c.scoreInputs = currentScoreInputs();
     const CategoryTest test = prepareCategoryTest();
     c.scorePass.assign(size_t(c.count), 0);
@@ -223,7 +229,7 @@ void takeScores(BrowseMatchCache &c)
 
 void takeFlags(BrowseMatchCache &c)
 {
-    const std::vector<PoseIndexEntry> &entries = finderState().entries;
+    const PoseIndexStore &entries = finderState().entries;
     c.filterInputs = currentFilterInputs();
     const FilterInputs &in = c.filterInputs;
     if (in.ignorePosePairProducts && !c.pairFactsFresh)

@@ -23,23 +23,34 @@ constexpr int kRunSize = 16;
 // Entries a thread takes at a time from its run.
 constexpr int kTake = 2;
 
-// The participants' coordinates, point and centre of each, participant after participant.
-struct Coordinates {
-    Coordinates(const std::vector<int> &participants, const MatchSearch &search)
-        : dims(std::size_t(search.dimensions)), sameCentres(search.centreIsPoint), points(participants.size() * dims),
-          centres(sameCentres ? 0 : points.size())
+// The coordinates, point and centre, of the participants of one run, participant after
+// participant: only a run's are held at a time (the index keeps those of the entries kept), so a
+// pass over a large library never holds every participant's coordinates beside the index.
+struct RunCoordinates {
+    explicit RunCoordinates(const MatchSearch &search)
+        : dims(std::size_t(search.dimensions)), sameCentres(search.centreIsPoint)
     {
-        for (std::size_t k = 0; k < participants.size(); ++k) {
-            search.point(participants[k], &points[k * dims]);
+    }
+    // Takes the coordinates of participants first to end - 1.
+    void take(const std::vector<int> &participants, const MatchSearch &search, int first, int end)
+    {
+        start = std::size_t(first);
+        const std::size_t n = std::size_t(end - first);
+        points.resize(n * dims);
+        centres.resize(sameCentres ? 0 : n * dims);
+        for (std::size_t k = 0; k < n; ++k) {
+            search.point(participants[start + k], &points[k * dims]);
             if (!sameCentres)
-                search.centre(participants[k], &centres[k * dims]);
+                search.centre(participants[start + k], &centres[k * dims]);
         }
     }
-    const float *point(std::size_t k) const { return &points[k * dims]; }
-    const float *centre(std::size_t k) const { return sameCentres ? point(k) : &centres[k * dims]; }
+    // Of participant k, one of the run taken.
+    const float *point(std::size_t k) const { return &points[(k - start) * dims]; }
+    const float *centre(std::size_t k) const { return sameCentres ? point(k) : &centres[(k - start) * dims]; }
 
     std::size_t dims;
     bool sameCentres;
+    std::size_t start = 0;
     std::vector<float> points, centres;
 };
 
@@ -121,7 +132,7 @@ std::vector<char> keptAfterEarlierMatches(const std::vector<int> &participants, 
 {
     const int count = int(participants.size());
     std::vector<char> kept(participants.size(), 0);
-    const Coordinates at(participants, search);
+    RunCoordinates at(search);
     std::vector<int> groups(participants.size());
     for (int k = 0; k < count; ++k)
         groups[std::size_t(k)] = search.group(participants[std::size_t(k)]);
@@ -155,6 +166,7 @@ std::vector<char> keptAfterEarlierMatches(const std::vector<int> &participants, 
         if (!poll(runStart))
             return {};
         const int runEnd = std::min(count, runStart + runSize);
+        at.take(participants, search, runStart, runEnd);
         std::atomic<int> next(runStart);
         team.run([&] {
             for (int first; (first = next.fetch_add(kTake)) < runEnd;) {

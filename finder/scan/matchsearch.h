@@ -12,8 +12,9 @@
 // whatever the number of threads.
 //
 // What runs where: the threads read only the participants, the index of earlier runs and what
-// search reads (the calling thread builds the index and decides between runs); each writes only
-// the flags of the entries it took. poll() runs on the calling thread only.
+// search reads (the calling thread takes each run's coordinates, builds the index and decides
+// between runs); each writes only the flags of the entries it took. poll() runs on the calling
+// thread only.
 
 namespace tarnwick {
 

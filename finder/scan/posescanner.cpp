@@ -391,9 +391,12 @@ void measurePose(ScanRun &run, int i, int n, bool first)
     if (!run.figure())
         return;
     PoseRecord &r = run.record(i);
-    if (!first && r.measured && run.previousSignaturesHold) {
-        entry(i).signature = r.signature;
+    if (!first && r.measured && r.signature && run.previousSignaturesHold) {
+        // The entry holds the signature from here on; the record takes it back after the
+        // searching passes (takeBackSignatures).
+        entry(i).signature = *r.signature;
         entry(i).signatureValid = true;
+        r.signature.reset();
     } else {
         if (!poseSignatureBones(run, r.facts.rotations))
             return;
@@ -401,7 +404,7 @@ void measurePose(ScanRun &run, int i, int n, bool first)
         if (!first) {
             run.cacheChanged = run.cacheChanged || !r.measured;
             r.measured = true;
-            r.signature = entry(i).signature;
+            r.signature.reset();  // lent to the entry, as a carried one is
             run.carried[std::size_t(run.next.records[std::size_t(run.recordOf[std::size_t(i)])].pose)] = 0;
         }
     }
@@ -458,9 +461,38 @@ void measureAll(ScanRun &run)
         dzUndoStack->unlock();
     // Signatures carried over from a figure that measures otherwise are of no further use.
     if (!run.previousSignaturesHold) {
-        for (std::size_t k = 0; k < run.next.poses.size(); ++k)
-            run.next.poses[k].measured = run.next.poses[k].measured && !run.carried[k];
+        for (std::size_t k = 0; k < run.next.poses.size(); ++k) {
+            PoseRecord &r = run.next.poses[k];
+            r.measured = r.measured && !run.carried[k];
+            if (!r.measured)
+                r.signature.reset();
+        }
     }
+}
+
+// The records of the entries the clean-up drops take back the signatures those entries held:
+// the cache keeps the signature of every pose measured. The entries kept hold theirs on until the
+// cache is written (lendKeptSignatures).
+void takeBackDroppedSignatures(ScanRun &run)
+{
+    const int n = finderState().indexCount;
+    for (int i = 0; i < n; ++i) {
+        PoseRecord &r = run.record(i);
+        if (entry(i).key == 0 && r.measured && !r.signature)
+            r.signature = std::make_unique<PoseSignature>(entry(i).signature);
+    }
+}
+
+// Lets the cache's writer find the signatures the index's entries hold for their records.
+void lendKeptSignatures(ScanRun &run, std::vector<int> &entryOfPose)
+{
+    entryOfPose.assign(run.next.poses.size(), -1);
+    for (int i = 0; i < finderState().indexCount; ++i)
+        entryOfPose[std::size_t(run.next.records[std::size_t(run.recordOf[std::size_t(i)])].pose)] = i;
+    run.next.lentSignature = [&entryOfPose](int pose) -> const PoseSignature * {
+        const int i = pose >= 0 && std::size_t(pose) < entryOfPose.size() ? entryOfPose[std::size_t(pose)] : -1;
+        return i >= 0 ? &entry(i).signature : nullptr;
+    };
 }
 
 void timed(qint64 &ns, const std::function<void()> &pass);
@@ -514,6 +546,7 @@ void thinIndex(ScanRun &run)
         },
         [&] { searchPass(run, scanStats().mirrorsNs, QStringLiteral("Skipping mirrored poses"), mirrorImageSearch); },
         [&] { searchPass(run, scanStats().similarNs, QStringLiteral("Skipping similar poses"), similarPoseSearch); },
+        [&] { takeBackDroppedSignatures(run); },
         [&] { compactIndex(run, QStringLiteral("Cleaning up"), [](int i) { return entry(i).key != 0; }); },
     };
     for (const auto &phase : phases) {
@@ -542,7 +575,7 @@ ScanOutcome scanPoseLibrary()
     }
     allocateFinderTables();
     // What a folder that cannot be read now held at the last scan keeps its ranks.
-    const std::vector<EarlierEntry> earlier = earlierIndexEntries();
+    const EarlierEntries earlier = earlierIndexEntries();
     FinderState &s = finderState();
     const qint64 startNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -556,6 +589,9 @@ ScanOutcome scanPoseLibrary()
     DzProgress progress(QStringLiteral("Scanning..."), 100, true, true);
     progress.setUseCloseCheckbox(false);
     s.indexCount = 0;
+    // The entries are emptied anyway: the store gives back their room before the last scan's cache
+    // takes its own.
+    fitIndexEntries();
     progress.step(50);
     ScanRun run(figure, progress);
     run.startNs = startNs;
@@ -594,8 +630,11 @@ ScanOutcome scanPoseLibrary()
     run.next.indexRecords = run.recordOf;
     const bool cacheSame = run.walkUnchanged && !run.cacheChanged && run.previousSignaturesHold
                            && run.next.indexRecords == run.previous.indexRecords;
-    if (!cacheSame)
+    if (!cacheSame) {
+        std::vector<int> entryOfPose;
+        lendKeptSignatures(run, entryOfPose);
         saveScanCache(finderPaths().dataFolder, finderPaths().scanCacheFile, run.next);
+    }
     scanStats().leftOut = run.leftOut;
     scanStats().previousIndexStood = run.indexStands;
     QString result = QStringLiteral("Success! Indexed pose files: %1").arg(s.indexCount);

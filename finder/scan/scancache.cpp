@@ -3,6 +3,7 @@
 #include "finder/store/datafileio.h"
 #include "presets/regularfile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QtEndian>
 
@@ -66,8 +67,13 @@ void writeRecord(BodyWriter &out, const ScanCacheRecord &r, const ScanCache &cac
 {
     const PoseRecord *pose = r.pose >= 0 ? &cache.poses[std::size_t(r.pose)] : nullptr;
     out << r.pathHash << r.status.size << r.status.modified << r.status.changed << r.status.device << r.status.inode;
+    const PoseSignature *signature = nullptr;
+    if (pose && pose->measured)
+        signature = pose->signature ? pose->signature.get() : cache.lentSignature ? cache.lentSignature(r.pose) : nullptr;
+    // A signature lent out where the writer cannot find it: the pose counts as not measured.
+    const bool measured = signature != nullptr;
     out << quint8((r.status.symLink ? kLink : 0) | (r.settled ? kSettled : 0) | (pose ? kPosePreset : 0)
-                  | (pose && pose->measured ? kMeasured : 0));
+                  | (measured ? kMeasured : 0));
     if (!pose)
         return;
     out << pose->facts.kind << pose->facts.key;
@@ -75,26 +81,33 @@ void writeRecord(BodyWriter &out, const ScanCacheRecord &r, const ScanCache &cac
         for (float v : pose->facts.rotations)
             out.float32(v);
     }
-    if (pose->measured) {
-        for (const DzQuat &q : pose->signature)
+    if (measured) {
+        for (const DzQuat &q : *signature)
             out.float64(q.m_x).float64(q.m_y).float64(q.m_z).float64(q.m_w);
     }
 }
 
-// The bytes of a cache body, read front to back; every read checks that its bytes are there
-// and, once one fails, so do all after it.
+quint32 checksumOf(const char *bytes, qint64 count, quint32 sum = quint32(crc32_z(0L, Z_NULL, 0)))
+{
+    return quint32(crc32_z(sum, reinterpret_cast<const Bytef *>(bytes), z_size_t(count)));
+}
+
+// The bytes of a cache body, read front to back from its device a chunk at a time (a large cache's
+// file is never held whole beside the records made from it), the checksum taken as they come;
+// every read checks that its bytes are there and, once one fails, so do all after it.
 class BodyReader {
 public:
-    BodyReader(const char *bytes, int count) : m_at(bytes), m_end(bytes + count) {}
+    BodyReader(QIODevice &device, qint64 bodySize) : m_device(device), m_unread(bodySize) {}
 
     bool ok() const { return m_ok; }
-    bool atEnd() const { return m_at == m_end; }
-    std::size_t left() const { return std::size_t(m_end - m_at); }
+    bool atEnd() const { return m_unread == 0 && m_at == m_bytes.size(); }
+    std::size_t left() const { return std::size_t(m_unread + (m_bytes.size() - m_at)); }
+    quint32 checksum() const { return m_sum; }
     template <typename T> T number()
     {
         T value{};
         if (take(sizeof(T)))
-            value = qFromLittleEndian<T>(m_at - sizeof(T));
+            value = qFromLittleEndian<T>(m_bytes.constData() + m_at - int(sizeof(T)));
         return value;
     }
     float float32() { return sameBits<float>(number<quint32>()); }
@@ -102,22 +115,50 @@ public:
     // The next n bytes; none (and failed) when n is negative or more than are left.
     QByteArray bytes(qint32 n)
     {
-        if (n < 0 || !take(std::size_t(n)))
+        if (n < 0 || std::size_t(n) > left()) {
+            m_ok = false;
             return {};
-        return QByteArray(m_at - n, n);
+        }
+        QByteArray out;
+        out.reserve(n);
+        while (m_ok && out.size() < n) {
+            const int piece = std::min(n - out.size(), kChunk);
+            if (take(std::size_t(piece)))
+                out.append(m_bytes.constData() + m_at - piece, piece);
+        }
+        return m_ok ? out : QByteArray();
     }
 
 private:
+    static constexpr int kChunk = 1 << 20;
+
+    // Makes n bytes (at most a chunk) ready past m_at and steps over them.
     bool take(std::size_t n)
     {
-        m_ok = m_ok && std::size_t(m_end - m_at) >= n;
+        m_ok = m_ok && n <= left();
+        if (m_ok && std::size_t(m_bytes.size() - m_at) < n) {
+            m_bytes.remove(0, m_at);
+            m_at = 0;
+            const qint64 wanted = std::min<qint64>(m_unread, std::max<qint64>(kChunk, qint64(n)));
+            const int had = m_bytes.size();
+            m_bytes.resize(had + int(wanted));
+            const qint64 got = m_device.read(m_bytes.data() + had, wanted);
+            m_ok = got == wanted;
+            if (m_ok) {
+                m_sum = checksumOf(m_bytes.constData() + had, got, m_sum);
+                m_unread -= got;
+            }
+        }
         if (m_ok)
-            m_at += n;
+            m_at += int(n);
         return m_ok;
     }
 
-    const char *m_at;
-    const char *m_end;
+    QIODevice &m_device;
+    qint64 m_unread;  // body bytes not yet read from the device
+    QByteArray m_bytes;
+    int m_at = 0;
+    quint32 m_sum = quint32(crc32_z(0L, Z_NULL, 0));
     bool m_ok = true;
 };
 
@@ -146,7 +187,8 @@ bool readRecord(BodyReader &in, ScanCacheRecord &r, ScanCache &cache)
             v = in.float32();
     }
     if (pose.measured) {
-        for (DzQuat &q : pose.signature) {
+        pose.signature = std::make_unique<PoseSignature>();
+        for (DzQuat &q : *pose.signature) {
             q.m_x = in.float64();
             q.m_y = in.float64();
             q.m_z = in.float64();
@@ -159,11 +201,6 @@ bool readRecord(BodyReader &in, ScanCacheRecord &r, ScanCache &cache)
     }
     r.pose = int(cache.poses.size()) - 1;
     return true;
-}
-
-quint32 checksumOf(const char *bytes, qint64 count)
-{
-    return quint32(crc32_z(crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes), z_size_t(count)));
 }
 
 // The fewest bytes a record takes on disk.
@@ -201,15 +238,11 @@ const ScanCacheRecord *unchangedRecord(const ScanCache &cache, quint64 pathHash,
     return r.settled && r.status == status ? &r : nullptr;
 }
 
-ScanCache readScanCache(QIODevice &device)
+namespace {
+
+ScanCache readScanCacheBody(QIODevice &device, qint64 bodySize)
 {
-    const QByteArray bytes = device.readAll();
-    if (bytes.size() < kChecksumBytes)
-        return {};
-    const int bodySize = bytes.size() - kChecksumBytes;
-    if (checksumOf(bytes.constData(), bodySize) != qFromLittleEndian<quint32>(bytes.constData() + bodySize))
-        return {};
-    BodyReader in(bytes.constData(), bodySize);
+    BodyReader in(device, bodySize);
     ScanCache cache;
     if (in.number<qint32>() != kCacheVersion || in.number<qint32>() != kReadingRulesVersion)
         return {};
@@ -235,6 +268,7 @@ ScanCache readScanCache(QIODevice &device)
     if (!in.ok() || indexed < -1 || (indexed > 0 && std::size_t(indexed) > in.left() / 4))
         return {};
     cache.hasIndex = indexed >= 0;
+    cache.indexRecords.reserve(std::size_t(std::max(indexed, 0)));
     for (qint32 k = 0; k < indexed; ++k) {
         const qint32 record = in.number<qint32>();
         if (record < 0 || record >= count || cache.records[std::size_t(record)].pose < 0)
@@ -243,7 +277,26 @@ ScanCache readScanCache(QIODevice &device)
     }
     if (!in.ok() || !in.atEnd())
         return {};
+    char stored[kChecksumBytes];
+    if (device.read(stored, kChecksumBytes) != kChecksumBytes || in.checksum() != qFromLittleEndian<quint32>(stored))
+        return {};
     return cache;
+}
+
+} // namespace
+
+ScanCache readScanCache(QIODevice &device)
+{
+    if (device.isSequential()) {
+        QByteArray bytes = device.readAll();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return readScanCache(buffer);
+    }
+    const qint64 bodySize = device.size() - device.pos() - kChecksumBytes;
+    if (bodySize < 0)
+        return {};
+    return readScanCacheBody(device, bodySize);
 }
 
 ScanCache loadScanCache(const QString &path)

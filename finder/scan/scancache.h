@@ -12,6 +12,8 @@
 
 #include <array>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QIODevice;
@@ -42,13 +44,18 @@ constexpr qint32 kReadingRulesVersion = 1;
 // times the scan saw.
 constexpr qint64 kRaceWindowNs = 2000000000;
 
+using PoseSignature = std::array<DzQuat, kSignatureSlots>;
+
 // What was read from a pose preset.
 struct PoseRecord {
     PresetFacts facts;  // facts.posePreset is true
-    // True when signature holds what the figure of the cache's print measured from the facts
-    // after some other pose (so that no earlier pose of the scan reaches into it).
+    // True when the pose has a signature: what the figure of the cache's print measured from the
+    // facts after some other pose (so that no earlier pose of the scan reaches into it).
     bool measured = false;
-    std::array<DzQuat, kSignatureSlots> signature{};
+    // That signature; none while a scan lends it to the index entry of the pose, which then holds
+    // it alone (a large library's signatures are not held twice while the scan searches), and
+    // none when not measured.
+    std::unique_ptr<PoseSignature> signature;
 };
 
 // One walked file.
@@ -72,6 +79,9 @@ struct ScanCache {
     bool hasIndex = false;
     std::vector<int> indexRecords;
     QHash<quint64, int> byPath;  // the record of each path hash, filled by reading
+    // While the cache is written: where the signature of a measured pose still lent out is (by its
+    // number in poses; nullptr for none), so that the writer takes it from there without a copy.
+    std::function<const PoseSignature *(int pose)> lentSignature;
 };
 
 // A 64-bit hash of path (FNV-1a over its UTF-16 code units); the same in every process.

@@ -43,27 +43,32 @@ FinderLimits &finderLimits()
     return limits;
 }
 
-template <typename T> bool reserveSlots(std::vector<T> &store, int n, int limit)
-{
-    if (n > limit)
-        return false;
-    if (n > int(store.size())) {
-        const qint64 grown = std::max<qint64>(n, qint64(store.size()) + qint64(store.size()) / 2);
-        store.resize(std::size_t(std::min<qint64>(grown, limit)));
-    }
-    return true;
-}
-
 } // namespace
 
 bool reserveIndexEntries(int n)
 {
-    return reserveSlots(finderState().entries, n, indexEntryLimit());
+    PoseIndexStore &store = finderState().entries;
+    if (n > indexEntryLimit())
+        return false;
+    if (n > int(store.size()))
+        store.resize(std::size_t(n));
+    return true;
 }
 
 bool reserveRankRows(int n)
 {
-    return reserveSlots(finderState().ranks, n, rankRowLimit());
+    std::vector<RankRow> &store = finderState().ranks;
+    const int limit = rankRowLimit();
+    if (n > limit)
+        return false;
+    if (n > int(store.size())) {
+        const qint64 grown = std::max<qint64>(n, qint64(store.size()) + qint64(store.size()) / 2);
+        const std::size_t slots = std::size_t(std::min<qint64>(grown, limit));
+        // Reserved first: resize alone would double the capacity past what is asked for.
+        store.reserve(slots);
+        store.resize(slots);
+    }
+    return true;
 }
 
 void fitIndexEntries()
@@ -72,10 +77,9 @@ void fitIndexEntries()
     if (s.entries.empty())
         return;
     const std::size_t keep = std::size_t(std::max({s.indexCount, std::min(kFirstSlots, indexEntryLimit()), 1}));
-    if (s.entries.size() > keep) {
+    // A deque gives back what it no longer holds as it shrinks (shrink_to_fit would copy it whole).
+    if (s.entries.size() > keep)
         s.entries.resize(keep);
-        s.entries.shrink_to_fit();
-    }
 }
 
 int indexEntryLimit() { return finderLimits().indexEntries; }
@@ -105,7 +109,7 @@ void allocateFinderTables()
 void releaseFinderTables()
 {
     FinderState &s = finderState();
-    std::vector<PoseIndexEntry>().swap(s.entries);
+    PoseIndexStore().swap(s.entries);
     std::vector<RankRow>().swap(s.ranks);
     std::vector<RankRow>().swap(s.savedRanks);
     s.indexCount = 0;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <vector>
 
 // The Pose Finder's module state shared by the index, the ranks and everything that browses
@@ -45,11 +46,15 @@ struct RankRow {
     bool operator==(const RankRow &o) const { return key == o.key && rank == o.rank; }
 };
 
+// The index's store: a deque, so that growing to hundreds of thousands of entries never holds the
+// entries twice (a vector's growth copies them all into room half as large again, both at once).
+using PoseIndexStore = std::deque<PoseIndexEntry>;
+
 struct FinderState {
     // Stores that grow with use (reserveIndexEntries, reserveRankRows) up to the limits, never
     // empty once allocated (empty before). Entries 0 to indexCount-1 and rows 0 to rankCount-1
     // are valid; slots past them may hold stale copies that nothing reads.
-    std::vector<PoseIndexEntry> entries;
+    PoseIndexStore entries;
     int indexCount = 0;
     std::vector<RankRow> ranks;
     int rankCount = 0;
@@ -84,10 +89,10 @@ void noteIndexChanged();
 // nothing when they are already allocated.
 void allocateFinderTables();
 // Makes the index store hold at least n slots (new ones default); false, changing nothing, when n
-// is past indexEntryLimit(). The store grows by half of itself at least, so filling it slot after
-// slot costs little.
+// is past indexEntryLimit(). The store grows to n exactly: the slots it has stay where they are.
 bool reserveIndexEntries(int n);
-// The same for the ranks table and rankRowLimit().
+// The same for the ranks table and rankRowLimit(); that store grows by half of itself at least,
+// so filling it row after row costs little.
 bool reserveRankRows(int n);
 // Gives back the index store's slots past the count (keeping a few): they hold stale copies only.
 void fitIndexEntries();

@@ -204,7 +204,7 @@ void moveIndexEntry(int dst, int src)
 {
     if (!inStore(dst) || !inStore(src) || dst == src)
         return;
-    std::vector<PoseIndexEntry> &entries = finderState().entries;
+    PoseIndexStore &entries = finderState().entries;
     entries[size_t(dst)] = std::move(entries[size_t(src)]);
     noteIndexChanged();
 }
@@ -213,7 +213,7 @@ void copyIndexEntry(int dst, int src)
 {
     if (!inStore(dst) || !inStore(src))
         return;
-    std::vector<PoseIndexEntry> &entries = finderState().entries;
+    PoseIndexStore &entries = finderState().entries;
     entries[size_t(dst)] = entries[size_t(src)];
     noteIndexChanged();
 }

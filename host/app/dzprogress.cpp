@@ -4,7 +4,10 @@
 #include "dzmainwindow.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -12,6 +15,7 @@ namespace {
 // Progress state shared by every run: the pending cancellation request and the log.
 struct ProgressState {
     int cancelAfter = -1;
+    int pressCancelAfterMs = -1;
     QList<DzProgress::Record> log;
     int cleared = 0;  // records dropped by clearLog, so live runs keep finding their own
     DzProgress::Record detached;  // where a run whose record was cleared writes
@@ -21,6 +25,14 @@ ProgressState &state()
 {
     static ProgressState s;
     return s;
+}
+
+QElapsedTimer &steadyClock()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock;
 }
 
 int percentOf(int current, int total)
@@ -57,6 +69,16 @@ DzProgress::DzProgress(const QString &info, int totalSteps, bool isCancellable, 
                 cancel();
         });
         m_dialog->show();
+        if (isCancellable && state().pressCancelAfterMs >= 0) {
+            const int ms = state().pressCancelAfterMs;
+            state().pressCancelAfterMs = -1;
+            record().cancelPressDueMs = clockMs() + ms;
+            QPushButton *button = m_dialog->findChild<QPushButton *>();
+            QTimer::singleShot(ms, m_dialog, [button] {
+                if (button)
+                    button->click();
+            });
+        }
         QCoreApplication::processEvents();
     } else {
         std::fprintf(stderr, "%s 0%%\n", qPrintable(info));
@@ -147,6 +169,7 @@ void DzProgress::finish()
         cancel();
     m_finished = true;
     record().finished = true;
+    record().finishedMs = clockMs();
     if (m_dialog) {
         // Hidden, not closed: closing a progress dialog counts as its cancel button.
         QObject::disconnect(m_dialog, nullptr, this, nullptr);
@@ -160,6 +183,16 @@ void DzProgress::finish()
 void DzProgress::cancelAfter(int n)
 {
     state().cancelAfter = n < 0 ? -1 : n;
+}
+
+void DzProgress::pressCancelAfterMs(int ms)
+{
+    state().pressCancelAfterMs = ms < 0 ? -1 : ms;
+}
+
+double DzProgress::clockMs()
+{
+    return double(steadyClock().nsecsElapsed()) / 1e6;
 }
 
 QList<DzProgress::Record> DzProgress::log()

@@ -45,6 +45,14 @@ public:
     // Scripts and tests: the next progress made reports cancelled after n updates (step or update
     // calls); n below 0 withdraws the request.
     static void cancelAfter(int n);
+    // Scripts and benchmarks: the next progress made with a dialog and a cancel button gets that
+    // button pressed ms milliseconds after its dialog is shown, as a user's press waits in the
+    // event queue until the run next lets events through; its record notes when the press was due
+    // and when the run finished. ms below 0 withdraws the request; a run without a dialog or
+    // cancel button takes no press and leaves the request for the next one.
+    static void pressCancelAfterMs(int ms);
+    // Milliseconds of the steady clock that a record's times are given in.
+    static double clockMs();
     // One entry per progress run, oldest first.
     struct Record {
         QString info;
@@ -54,6 +62,10 @@ public:
         bool cancellable = false;
         bool cancelled = false;
         bool finished = false;
+        // clockMs() when a pressCancelAfterMs press was due and when the run finished; -1 for
+        // none.
+        double cancelPressDueMs = -1;
+        double finishedMs = -1;
     };
     static QList<Record> log();
     static void clearLog();

@@ -21,6 +21,12 @@ bool inIndex(int position)
     return position >= 0 && position < f.indexCount && position < int(f.entries.size());
 }
 
+// Two 32-bit hashes of path with seeds of their own, as one 64-bit one.
+quint64 pathHashOf(const QString &path)
+{
+    return (quint64(qHash(path, 0x5eed)) << 32) ^ quint64(qHash(path, 0x7a3c));
+}
+
 // The label slot of position, made again when the entry changed since.
 const SheetLabel &labelSlot(int position)
 {
@@ -29,11 +35,14 @@ const SheetLabel &labelSlot(int position)
     if (labels.size() <= size_t(position))
         labels.resize(size_t(finderState().indexCount));
     SheetLabel &slot = labels[size_t(position)];
-    if (!slot.made || slot.kind != e.kind || slot.path != e.path) {
-        slot.path = e.path;
+    const quint64 pathHash = pathHashOf(e.path);
+    if (!slot.made || slot.kind != e.kind || slot.pathHash != pathHash) {
+        slot.pathHash = pathHash;
         slot.kind = e.kind;
         slot.label = poseLabel(e.path, e.kind);
         slot.folded = slot.label.toCaseFolded();
+        if (slot.folded == slot.label)
+            slot.folded = slot.label;  // shared, not held twice
         slot.made = true;
     }
     return slot;

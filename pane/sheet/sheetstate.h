@@ -23,10 +23,12 @@ namespace tarnwick {
 constexpr int kPreviewCacheCost = 8 * 1024 * 1024;
 
 struct SheetLabel {
-    QString path;    // the entry's path when the label was made
+    // A 64-bit hash of the entry's path when the label was made, not the path: a label kept
+    // through a scan would keep the old index's path alive beside the new one.
+    quint64 pathHash = 0;
     qint32 kind = 0; // and its kind
     QString label;   // poseLabel(path, kind)
-    QString folded;  // label, case-folded, for the name filter
+    QString folded;  // label, case-folded, for the name filter (the label itself when the same)
     bool made = false;
 };
 

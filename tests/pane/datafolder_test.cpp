@@ -23,7 +23,7 @@ TEST(PluginDataFolder, CutAfterTheLastFolderNamedData)
         {"/srv/Data", "/srv/Data/KWEN/Tarnwick/"},  // case-sensitive: no "/data" here
         // A folder's name that only begins or ends with "data" is no cut: the files stay inside.
         {"/srv/database", "/srv/database/KWEN/Tarnwick/"},
-        {"/home/u/datastore/Mes Donn\xc3\xa9es", "/home/u/datastore/Mes Donn\xc3\xa9es/KWEN/Tarnwick/"},
+        {"/home/u/datastore/Mes Donn\xc3\xa9" "es", "/home/u/datastore/Mes Donn\xc3\xa9" "es/KWEN/Tarnwick/"},
         {"/home/u/data/datastore/x", "/home/u/data/KWEN/Tarnwick/"},
         {"/home/u/data/my data/x", "/home/u/data/KWEN/Tarnwick/"},
         {"/home/u/data/", "/home/u/data/KWEN/Tarnwick/"},

@@ -103,7 +103,7 @@ protected:
     // The index file's bytes with the entries in reverse order: as many entries, other content.
     static QByteArray reversedIndexBytes()
     {
-        std::vector<PoseIndexEntry> &e = finderState().entries;
+        PoseIndexStore &e = finderState().entries;
         const int n = finderState().indexCount;
         std::reverse(e.begin(), e.begin() + n);
         const QByteArray bytes = poseIndexBytes();

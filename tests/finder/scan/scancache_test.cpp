@@ -46,8 +46,9 @@ ScanCache cacheOf(const FileStatus &status, qint64 scanStart = kScanStart)
     pose.facts.key = 42;
     pose.facts.rotations[5] = 12.5f;
     pose.measured = true;
-    pose.signature[3] = DzQuat(0.1, 0.2, 0.3, 0.9);
-    cache.poses.push_back(pose);
+    pose.signature = std::make_unique<PoseSignature>();
+    (*pose.signature)[3] = DzQuat(0.1, 0.2, 0.3, 0.9);
+    cache.poses.push_back(std::move(pose));
     cache.records.push_back(r);
     cache.byPath.insert(r.pathHash, 0);
     cache.figurePrint = "print";
@@ -145,7 +146,8 @@ TEST(ScanCache, WrittenAndReadItKeepsEveryField)
     ASSERT_EQ(back.poses.size(), 1u);
     EXPECT_EQ(back.poses[0].facts.key, 42);
     EXPECT_EQ(back.poses[0].facts.rotations[5], 12.5f);
-    EXPECT_EQ(back.poses[0].signature[3], DzQuat(0.1, 0.2, 0.3, 0.9));
+    ASSERT_TRUE(back.poses[0].signature);
+    EXPECT_EQ((*back.poses[0].signature)[3], DzQuat(0.1, 0.2, 0.3, 0.9));
     EXPECT_EQ(back.figurePrint, QByteArray("print"));
     EXPECT_TRUE(back.hasIndex);
     EXPECT_EQ(back.indexRecords, std::vector<int>{0});
@@ -198,3 +200,70 @@ TEST(ScanCache, RecordsOfOneHashAreNotTrusted)
 }
 
 } // namespace
+
+// A cache of a few MiB is read a chunk at a time: every record comes back, a byte flipped in any
+// chunk or the checksum is caught, and a cache cut anywhere gives nothing.
+TEST(ScanCache, ALargeCacheIsReadWholeAndItsDamageFoundInAnyChunk)
+{
+    ScanCache cache = cacheOf(readStatus());
+    constexpr int kRecords = 6000;  // some 3.4 MB: a few chunks
+    for (int k = 1; k < kRecords; ++k) {
+        ScanCacheRecord r = cache.records[0];
+        r.pathHash += quint64(k);
+        r.pose = int(cache.poses.size());
+        PoseRecord pose;
+        pose.facts = cache.poses[0].facts;
+        pose.facts.key = k;
+        pose.measured = true;
+        pose.signature = std::make_unique<PoseSignature>();
+        (*pose.signature)[9] = DzQuat(0.5, 0.5, 0.5, double(k));
+        cache.poses.push_back(std::move(pose));
+        cache.records.push_back(r);
+    }
+    cache.indexRecords = {0, kRecords - 1};
+    QByteArray bytes;
+    const ScanCache back = roundTrip(cache, &bytes);
+    ASSERT_GT(bytes.size(), 3 << 20);
+    ASSERT_EQ(back.records.size(), std::size_t(kRecords));
+    ASSERT_EQ(back.poses.size(), std::size_t(kRecords));
+    EXPECT_EQ(back.poses[std::size_t(kRecords - 1)].facts.key, kRecords - 1);
+    ASSERT_TRUE(back.poses[std::size_t(kRecords - 1)].signature);
+    EXPECT_EQ((*back.poses[std::size_t(kRecords - 1)].signature)[9], DzQuat(0.5, 0.5, 0.5, kRecords - 1));
+    EXPECT_EQ(back.indexRecords, (std::vector<int>{0, kRecords - 1}));
+    for (const int at : {100, (1 << 20) + 7, (2 << 20) + 3, bytes.size() - 5, bytes.size() - 1}) {
+        QByteArray flipped = bytes;
+        flipped[at] = char(flipped[at] ^ 0x10);
+        QBuffer in(&flipped);
+        in.open(QIODevice::ReadOnly);
+        EXPECT_TRUE(readScanCache(in).records.empty()) << at;
+    }
+    for (const int size : {(1 << 20) - 1, 1 << 20, (1 << 20) + 1, bytes.size() - 4}) {
+        QByteArray cut = bytes.left(size);
+        QBuffer in(&cut);
+        in.open(QIODevice::ReadOnly);
+        EXPECT_TRUE(readScanCache(in).records.empty()) << size;
+    }
+}
+
+// A signature a scan lent to an index entry is written from where the entry holds it, the same
+// bytes as when the record holds it; one the writer cannot find leaves the pose unmeasured.
+TEST(ScanCache, ALentSignatureIsWrittenFromWhereItIs)
+{
+    const ScanCache held = cacheOf(readStatus());
+    QByteArray heldBytes;
+    roundTrip(held, &heldBytes);
+
+    ScanCache lent = cacheOf(readStatus());
+    const PoseSignature signature = *lent.poses[0].signature;
+    lent.poses[0].signature.reset();
+    lent.lentSignature = [&signature](int pose) { return pose == 0 ? &signature : nullptr; };
+    QByteArray lentBytes;
+    roundTrip(lent, &lentBytes);
+    EXPECT_EQ(lentBytes, heldBytes);
+
+    lent.lentSignature = nullptr;
+    const ScanCache lost = roundTrip(lent);
+    ASSERT_EQ(lost.poses.size(), 1u);
+    EXPECT_FALSE(lost.poses[0].measured);
+    EXPECT_FALSE(lost.poses[0].signature);
+}

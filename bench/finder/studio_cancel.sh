@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A scan cancelled in the studio with 150,000 folders without presets still to walk: the progress
+# dialog's Cancel pressed DELAY ms after the dialog came up, and the time from the press to the
+# scan's end (the press waits in the event queue until the scan lets events through, as a user's
+# does); then the same cancel driven directly, from the cancel seen to the scan's end.
+#
+#   bench/finder/studio_cancel.sh BUILD_DIR [FOLDERS] [RUNS] [DELAY]
+#     FOLDERS: default 150000; RUNS: default 5; DELAY: default 300 (ms)
+#
+# The library is written once into TARNWICK_BENCH_LIBRARIES (default: a folder in the temporary
+# folder). Prefix with "taskset -c 0-3" to run on four cores.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "${1:?usage: studio_cancel.sh BUILD_DIR [FOLDERS] [RUNS] [DELAY]}" && pwd)"
+folders="${2:-150000}"
+runs="${3:-5}"
+delay="${4:-300}"
+libraries="${TARNWICK_BENCH_LIBRARIES:-${TMPDIR:-/tmp}/tarnwick-bench-libraries}"
+export TARNWICK_BENCH_LIBRARIES="$libraries"
+library="$libraries/folders-$folders"
+if [ ! -e "$library/.complete-v1" ]; then
+  rm -rf "$library"
+  "$build/bin/finder_library_bench" --write-library "$library" "$folders" folders >/dev/null
+  touch "$library/.complete-v1"
+fi
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+{ echo "var cancelDelayMs = $delay;"; cat "$here/studio_cancel.js"; } >"$work/cancel.js"
+for run in $(seq "$runs"); do
+  rm -rf "$work/data" "$work/temp"
+  mkdir -p "$work/data" "$work/temp"
+  HOME="$work" QT_QPA_PLATFORM=offscreen "$build/bin/tarnwick-studio" --offscreen --data "$work/data" \
+    --temp "$work/temp" --content "$library" --script "$work/cancel.js" 2>/dev/null | grep '^studio' || true
+done
+"$build/bin/finder_library_bench" --benchmark_filter="BM_CancelBeforeFolders/$folders/" 2>/dev/null | grep -E 'BM_'
