@@ -259,8 +259,11 @@ std::unique_ptr<ScanReaders> startReaders()
     QStringList roots;
     for (int d = 0; d < content->getNumContentDirectories(); ++d)
         roots << content->getContentDirectoryPath(d);
-    const QString cacheFile = finderPaths().scanCacheFile;
-    return std::make_unique<ScanReaders>(roots, [cacheFile] { return loadScanCache(cacheFile); }, scanThreads());
+    auto readers = std::make_unique<ScanReaders>(roots, scanThreads());
+    // Read here while the folders are listed: a cache read on another thread would take its
+    // memory from that thread's heap, beside what the last scan gave back to this one's.
+    readers->setPrevious(loadScanCache(finderPaths().scanCacheFile));
+    return readers;
 }
 
 void walkAndRead(ScanRun &run, std::unique_ptr<ScanReaders> readers)
@@ -579,8 +582,8 @@ ScanOutcome scanPoseLibrary()
     FinderState &s = finderState();
     const qint64 startNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    // The folders are listed, and the last scan's cache read, on the scan's threads while the
-    // dialog comes up and the figure is reset here.
+    // The folders are listed on the scan's threads from here on, while the last scan's cache is
+    // read, the dialog comes up and the figure is reset.
     takeUnreadableFolders();
     std::unique_ptr<ScanReaders> readers = startReaders();
     // The scan resets the figure: one undo step gives the user's pose back.

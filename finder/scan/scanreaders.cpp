@@ -32,20 +32,12 @@ std::size_t ScanReaders::windowFor(int threads)
     return std::max<std::size_t>(1024, 32 * kBatch * std::size_t(std::max(1, threads)));
 }
 
-ScanReaders::ScanReaders(const QStringList &roots, std::function<ScanCache()> loadPrevious, int threads, int window)
+ScanReaders::ScanReaders(const QStringList &roots, int threads, int window)
     : m_window(window > 0 ? std::size_t(window) : windowFor(threads)), m_slots(m_window)
 {
     threads = std::max(1, threads);
     // The readers wait for the walk and the walk for the listers: each task keeps a thread.
-    m_pool = makeScanPool(2 * threads + 2);
-    // The cache is read while the folders are listed.
-    m_pool->start([this, loadPrevious] {
-        ScanCache previous = loadPrevious ? loadPrevious() : ScanCache();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_previous = std::move(previous);
-        m_previousLoaded = true;
-        m_forReaders.notify_all();
-    });
+    m_pool = makeScanPool(2 * threads + 1);
     for (int t = 0; t < threads; ++t)
         m_pool->start([this] { read(); });
     for (int t = 0; t < threads; ++t)
@@ -59,10 +51,16 @@ ScanReaders::~ScanReaders()
     m_pool->waitForDone();
 }
 
+void ScanReaders::setPrevious(ScanCache previous)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_previous = std::move(previous);
+    m_previousLoaded = true;
+    m_forReaders.notify_all();
+}
+
 ScanCache &ScanReaders::previous()
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_forReaders.wait(lock, [this] { return m_previousLoaded; });
     return m_previous;
 }
 

@@ -20,8 +20,8 @@ class QThreadPool;
 // The reading half of the pose library scan, on a thread pool.
 //
 // What runs where: the pool's threads list the content folders (a folder at a time, several at
-// once, the earliest in walk order first), read the last scan's cache meanwhile, put the listings
-// together in walk order, look each file up in that cache and
+// once, the earliest in walk order first; the GUI thread reads the last scan's cache meanwhile),
+// put the listings together in walk order, look each file up in that cache and
 // read, inflate and take apart the presets that changed (PresetFactReader);
 // they touch no scene object, no undo stack, no widget and no module state of the plug-in, only
 // the files, the read-only cache and this reader's own queue. The GUI thread takes the results
@@ -45,11 +45,11 @@ struct ScanFile {
 
 class ScanReaders {
 public:
-    // Starts walking roots (in their order) and, on a thread of its own, loadPrevious() for the
-    // last scan's cache; threads reader threads (at least 1) look each walked file up in that cache
-    // once it is there and read the files it does not know. At most window files (0: enough for
-    // every reader to work, a few runs each) are read ahead of what next() has given.
-    ScanReaders(const QStringList &roots, std::function<ScanCache()> loadPrevious, int threads, int window = 0);
+    // Starts walking roots (in their order); threads reader threads (at least 1) look each walked
+    // file up in the last scan's cache once setPrevious() gave it and read the files it does not
+    // know. At most window files (0: enough for every reader to work, a few runs each) are read
+    // ahead of what next() has given.
+    ScanReaders(const QStringList &roots, int threads, int window = 0);
     // Stops the threads and waits for them: none outlives the reader.
     ~ScanReaders();
     ScanReaders(const ScanReaders &) = delete;
@@ -59,8 +59,11 @@ public:
     // pollMs milliseconds meanwhile; false at the end of the walk or when keepWaiting() returned
     // false.
     bool next(ScanFile &file, const std::function<bool()> &keepWaiting, int pollMs = 20);
-    // The last scan's cache, once loaded (waits for it); the readers look only at its file
-    // records, so the caller may take its pose records meanwhile. ScanFile::known points into it.
+    // Gives the readers the last scan's cache, read meanwhile by the caller (on its own thread, so
+    // that the cache's memory is where the scan's other memory is); they start with it.
+    void setPrevious(ScanCache previous);
+    // The last scan's cache as setPrevious() gave it; the readers look only at its file records,
+    // so the caller may take its pose records meanwhile. ScanFile::known points into it.
     ScanCache &previous();
     // Stops the walk and the readers, waits for every thread and gives the last scan's cache back.
     ScanCache finish();
@@ -103,7 +106,7 @@ private:
     void listFolder(const std::shared_ptr<WalkFolder> &folder);
     void read();
 
-    ScanCache m_previous;  // written once by the loader, then read by the readers
+    ScanCache m_previous;  // given once by setPrevious(), then read by the readers
     const std::size_t m_window;
     std::mutex m_mutex;
     std::condition_variable m_forReaders;  // files walked, room in the window, or the end
