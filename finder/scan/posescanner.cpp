@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringMatcher>
@@ -49,6 +50,9 @@ namespace {
 
 // How often, at least, the scan looks whether its dialog was cancelled.
 constexpr qint64 kCancelPollMs = 50;
+// The largest scan cache read on a thread of the readers (some 15,000 poses): what it can leave
+// unused in the GUI thread's heap is a few MB at most.
+constexpr qint64 kCacheReadAsideBytes = 8 * 1024 * 1024;
 
 PoseIndexEntry &entry(int i) { return finderState().entries[std::size_t(i)]; }
 
@@ -260,9 +264,14 @@ std::unique_ptr<ScanReaders> startReaders()
     for (int d = 0; d < content->getNumContentDirectories(); ++d)
         roots << content->getContentDirectoryPath(d);
     auto readers = std::make_unique<ScanReaders>(roots, scanThreads());
-    // Read here while the folders are listed: a cache read on another thread would take its
-    // memory from that thread's heap, beside what the last scan gave back to this one's.
-    readers->setPrevious(loadScanCache(finderPaths().scanCacheFile));
+    // A cache read on another thread takes its memory from that thread's heap, beside what the
+    // last scan gave back to this one's: a large one is read here while the folders are listed,
+    // a small one there, while the dialog comes up and the figure is reset here too.
+    const QString cacheFile = finderPaths().scanCacheFile;
+    if (QFileInfo(cacheFile).size() <= kCacheReadAsideBytes)
+        readers->loadPrevious([cacheFile] { return loadScanCache(cacheFile); });
+    else
+        readers->setPrevious(loadScanCache(cacheFile));
     return readers;
 }
 

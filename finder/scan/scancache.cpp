@@ -110,8 +110,9 @@ public:
             value = qFromLittleEndian<T>(m_bytes.constData() + m_at - int(sizeof(T)));
         return value;
     }
-    float float32() { return sameBits<float>(number<quint32>()); }
-    double float64() { return sameBits<double>(number<quint64>()); }
+    // The next n bytes (at most a chunk) in place, valid until the next read; nullptr (and failed)
+    // when fewer are left. A record's fields are taken a block at a time, not a check each.
+    const char *block(std::size_t n) { return take(n) ? m_bytes.constData() + m_at - int(n) : nullptr; }
     // The next n bytes; none (and failed) when n is negative or more than are left.
     QByteArray bytes(qint32 n)
     {
@@ -162,42 +163,59 @@ private:
     bool m_ok = true;
 };
 
+template <typename T> T fieldAt(const char *bytes, int offset)
+{
+    return qFromLittleEndian<T>(bytes + offset);
+}
+
 bool readRecord(BodyReader &in, ScanCacheRecord &r, ScanCache &cache)
 {
-    r.pathHash = in.number<quint64>();
-    r.status.size = in.number<qint64>();
-    r.status.modified = in.number<qint64>();
-    r.status.changed = in.number<qint64>();
-    r.status.device = in.number<quint64>();
-    r.status.inode = in.number<quint64>();
-    const quint8 flags = in.number<quint8>();
+    const char *head = in.block(6 * 8 + 1);
+    if (!head)
+        return false;
+    r.pathHash = fieldAt<quint64>(head, 0);
+    r.status.size = fieldAt<qint64>(head, 8);
+    r.status.modified = fieldAt<qint64>(head, 16);
+    r.status.changed = fieldAt<qint64>(head, 24);
+    r.status.device = fieldAt<quint64>(head, 32);
+    r.status.inode = fieldAt<quint64>(head, 40);
+    const quint8 flags = fieldAt<quint8>(head, 48);
     r.status.symLink = (flags & kLink) != 0;
     r.settled = (flags & kSettled) != 0;
     if (!(flags & kPosePreset))
-        return in.ok() && !(flags & kMeasured);
+        return !(flags & kMeasured);
     // Read in place: a pose record is large, and a cache holds one for every pose of the library.
-    cache.poses.emplace_back();
-    PoseRecord &pose = cache.poses.back();
-    pose.facts.posePreset = true;
-    pose.measured = (flags & kMeasured) != 0;
-    pose.facts.kind = in.number<qint32>();
-    pose.facts.key = in.number<qint32>();
-    if (isIndexedKind(pose.facts.kind)) {
-        for (float &v : pose.facts.rotations)
-            v = in.float32();
-    }
-    if (pose.measured) {
-        pose.signature = std::make_unique<PoseSignature>();
-        for (DzQuat &q : *pose.signature) {
-            q.m_x = in.float64();
-            q.m_y = in.float64();
-            q.m_z = in.float64();
-            q.m_w = in.float64();
-        }
-    }
-    if (!in.ok()) {
+    PoseRecord &pose = cache.poses.emplace_back();
+    const auto fail = [&cache] {
         cache.poses.pop_back();
         return false;
+    };
+    pose.facts.posePreset = true;
+    pose.measured = (flags & kMeasured) != 0;
+    const char *ids = in.block(8);
+    if (!ids)
+        return fail();
+    pose.facts.kind = fieldAt<qint32>(ids, 0);
+    pose.facts.key = fieldAt<qint32>(ids, 4);
+    if (isIndexedKind(pose.facts.kind)) {
+        const char *values = in.block(4 * pose.facts.rotations.size());
+        if (!values)
+            return fail();
+        for (std::size_t k = 0; k < pose.facts.rotations.size(); ++k)
+            pose.facts.rotations[k] = sameBits<float>(fieldAt<quint32>(values, int(4 * k)));
+    }
+    if (pose.measured) {
+        const char *values = in.block(4 * 8 * kSignatureSlots);
+        if (!values)
+            return fail();
+        pose.signature = std::make_unique<PoseSignature>();
+        int at = 0;
+        for (DzQuat &q : *pose.signature) {
+            for (double *v : {&q.m_x, &q.m_y, &q.m_z, &q.m_w}) {
+                *v = sameBits<double>(fieldAt<quint64>(values, at));
+                at += 8;
+            }
+        }
     }
     r.pose = int(cache.poses.size()) - 1;
     return true;

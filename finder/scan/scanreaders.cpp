@@ -36,8 +36,9 @@ ScanReaders::ScanReaders(const QStringList &roots, int threads, int window)
     : m_window(window > 0 ? std::size_t(window) : windowFor(threads)), m_slots(m_window)
 {
     threads = std::max(1, threads);
-    // The readers wait for the walk and the walk for the listers: each task keeps a thread.
-    m_pool = makeScanPool(2 * threads + 1);
+    // The readers wait for the walk and the walk for the listers: each task keeps a thread, and
+    // one is left for reading the last scan's cache.
+    m_pool = makeScanPool(2 * threads + 2);
     for (int t = 0; t < threads; ++t)
         m_pool->start([this] { read(); });
     for (int t = 0; t < threads; ++t)
@@ -59,8 +60,15 @@ void ScanReaders::setPrevious(ScanCache previous)
     m_forReaders.notify_all();
 }
 
+void ScanReaders::loadPrevious(std::function<ScanCache()> load)
+{
+    m_pool->start([this, load] { setPrevious(load()); });
+}
+
 ScanCache &ScanReaders::previous()
 {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_forReaders.wait(lock, [this] { return m_previousLoaded; });
     return m_previous;
 }
 

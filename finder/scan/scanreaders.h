@@ -20,7 +20,8 @@ class QThreadPool;
 // The reading half of the pose library scan, on a thread pool.
 //
 // What runs where: the pool's threads list the content folders (a folder at a time, several at
-// once, the earliest in walk order first; the GUI thread reads the last scan's cache meanwhile),
+// once, the earliest in walk order first; one of them, or the GUI thread, reads the last scan's
+// cache meanwhile),
 // put the listings together in walk order, look each file up in that cache and
 // read, inflate and take apart the presets that changed (PresetFactReader);
 // they touch no scene object, no undo stack, no widget and no module state of the plug-in, only
@@ -59,11 +60,13 @@ public:
     // pollMs milliseconds meanwhile; false at the end of the walk or when keepWaiting() returned
     // false.
     bool next(ScanFile &file, const std::function<bool()> &keepWaiting, int pollMs = 20);
-    // Gives the readers the last scan's cache, read meanwhile by the caller (on its own thread, so
-    // that the cache's memory is where the scan's other memory is); they start with it.
+    // Gives the readers the last scan's cache, read meanwhile by the caller; they start with it.
     void setPrevious(ScanCache previous);
-    // The last scan's cache as setPrevious() gave it; the readers look only at its file records,
-    // so the caller may take its pose records meanwhile. ScanFile::known points into it.
+    // As setPrevious(load()), with load() run on a thread of the readers' own while the caller
+    // goes on. Once only, instead of setPrevious().
+    void loadPrevious(std::function<ScanCache()> load);
+    // The last scan's cache, once given (waits for it); the readers look only at its file
+    // records, so the caller may take its pose records meanwhile. ScanFile::known points into it.
     ScanCache &previous();
     // Stops the walk and the readers, waits for every thread and gives the last scan's cache back.
     ScanCache finish();
