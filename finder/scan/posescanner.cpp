@@ -38,9 +38,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -214,18 +216,27 @@ void compactIndex(ScanRun &run, const QString &label, const std::function<bool(i
     run.recordOf.resize(std::size_t(kept));
 }
 
-// Zeroes the key of every entry whose key an earlier one still kept has; custom poses and entries
-// already without a key neither lose nor take part. The earliest entry of a group stays.
+// Zeroes the key of every entry that an earlier one still kept duplicates: the same key and the
+// same signature rotations. The key is a 32-bit hash, which two of some 100,000 different texts
+// share by chance; such a pair poses differently and both stay. Custom poses and entries already
+// without a key neither lose nor take part. The earliest entry of a group stays.
 void discardLaterDuplicates(ScanRun &run, const QString &label)
 {
     const int n = finderState().indexCount;
-    std::unordered_set<qint32> keptKeys;
-    keptKeys.reserve(std::size_t(n));
+    std::unordered_multimap<qint32, int> kept;
+    kept.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i) {
         if (isCustomPose(i) || entry(i).key == 0)
             continue;
-        if (!keptKeys.insert(entry(i).key).second)
+        const auto same = kept.equal_range(entry(i).key);
+        const bool duplicate = std::any_of(same.first, same.second, [&](const std::pair<const qint32, int> &k) {
+            return std::memcmp(run.record(k.second).facts.rotations.data(), run.record(i).facts.rotations.data(),
+                               sizeof(PresetFacts::rotations)) == 0;
+        });
+        if (duplicate)
             entry(i).key = 0;
+        else
+            kept.emplace(entry(i).key, i);
         run.report(label, i, n);
         if (run.checkCancel())
             return;

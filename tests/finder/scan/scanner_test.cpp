@@ -83,6 +83,45 @@ TEST_F(ScannerTest, DuplicateInALaterDirectoryIsDropped)
     EXPECT_FALSE(indexedPaths().contains(copy));
 }
 
+// The content key is a 32-bit hash: among some 100,000 different poses two share one by chance.
+// Here a second pose is given the first one's key by seven letters after its text.
+TEST_F(ScannerTest, TwoPosesOfOneKeyThatPoseOtherwiseBothStay)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    const QString sit = dir + QStringLiteral("/Sit.duf"), arms = dir + QStringLiteral("/Arms Up.duf");
+    writePose(sit, kSit);
+    writePose(arms, kArmsUp);
+    // A file's key covers its bytes with the last one taken as NUL.
+    const auto keyOf = [](QByteArray bytes) {
+        bytes[bytes.size() - 1] = '\0';
+        return quint32(presetKeyOf(bytes.constData(), bytes.size()));
+    };
+    const quint32 wanted = keyOf(fileBytes(sit));
+    // key(text + s0..s6 + NUL) = (key(text) * 33^7 + sum of s_j * 33^(6 - j)) * 33: the letters are
+    // 'A' plus the base-33 digits of what the sum must be.
+    const QByteArray text = fileBytes(arms) + ' ';
+    quint32 textKey = quint32(presetKeyOf(text.constData(), text.size()));
+    quint32 power = 1, ones = 0;
+    for (int j = 0; j < 7; ++j, power *= 33u)
+        ones += power;
+    const quint32 inverse33 = [] {  // 33 is odd, so it has an inverse modulo 2^32
+        quint32 x = 1;
+        for (int k = 0; k < 5; ++k)
+            x *= 2u - 33u * x;
+        return x;
+    }();
+    quint64 rest = quint32(wanted * inverse33 - textKey * power - quint32('A') * ones);
+    QByteArray letters(7, 'A');
+    for (int j = 6; j >= 0; --j, rest /= 33)
+        letters[j] = char('A' + rest % 33);
+    ASSERT_EQ(rest, 0u);
+    writeFile(arms, text + letters + '\n');
+    ASSERT_EQ(keyOf(fileBytes(arms)), wanted);
+
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    EXPECT_EQ(indexedPaths().size(), 2) << qPrintable(indexedPaths().join(QLatin1Char(',')));
+}
+
 TEST_F(ScannerTest, MirrorImageIsDroppedWhateverItsSex)
 {
     const QString left = contentDir(QStringLiteral("a")) + QStringLiteral("/Point Left.duf");
