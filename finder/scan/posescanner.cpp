@@ -602,6 +602,10 @@ ScanOutcome scanPoseLibrary()
     FinderState &s = finderState();
     const qint64 startNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    // The entries are emptied anyway: the store gives back their room before the last scan's cache
+    // takes its own.
+    s.indexCount = 0;
+    fitIndexEntries();
     // The folders are listed on the scan's threads from here on, while the last scan's cache is
     // read, the dialog comes up and the figure is reset.
     takeUnreadableFolders();
@@ -611,10 +615,6 @@ ScanOutcome scanPoseLibrary()
 
     DzProgress progress(QStringLiteral("Scanning..."), 100, true, true);
     progress.setUseCloseCheckbox(false);
-    s.indexCount = 0;
-    // The entries are emptied anyway: the store gives back their room before the last scan's cache
-    // takes its own.
-    fitIndexEntries();
     progress.step(50);
     ScanRun run(figure, progress);
     run.startNs = startNs;
