@@ -97,9 +97,12 @@ ScanStats &scanStats()
 // progress dialog with its cancelled flag, and what was read from each indexed preset.
 class ScanRun {
 public:
+    // progress was brought up to date, its events let through, just before: the next update and
+    // look at its events come when their pace says, not at once.
     ScanRun(DzSkeleton *figure, DzProgress &progress) : m_figure(figure), m_progress(progress)
     {
         m_time = dzScene ? DzTime(dzScene->getFrame()) * dzScene->getTimeStep() : 0;
+        m_lastShown = m_lastPumped = progressPace().clock();
     }
 
     DzSkeleton *figure() const { return m_figure; }

@@ -369,7 +369,7 @@ TEST_F(ScannerTest, CancellingAtAnyPointLeavesTheFilesAndEmptiesTheIndex)
 }
 
 // The dialog is brought up to date by the clock, not by the file: with a clock that does not move
-// the whole scan updates it once (after the start's step), and the result is the same.
+// the whole scan updates it no more after the start's own step, and the result is the same.
 TEST_F(ScannerTest, ProgressFollowsTheClockNotTheFiles)
 {
     const QString dir = contentDir(QStringLiteral("lib"));
@@ -385,7 +385,7 @@ TEST_F(ScannerTest, ProgressFollowsTheClockNotTheFiles)
     setScanProgressPace([] { return qint64(7); }, 250);
     DzProgress::clearLog();
     ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
-    EXPECT_EQ(DzProgress::log().value(0).updates, 2);
+    EXPECT_EQ(DzProgress::log().value(0).updates, 1);
     EXPECT_GT(everyReport, 12 * 4);
     EXPECT_EQ(poseIndexBytes(), index);
 }
