@@ -15,21 +15,10 @@ build="$(cd "${1:?usage: studio_cancel.sh BUILD_DIR [FOLDERS] [RUNS] [DELAY]}" &
 folders="${2:-150000}"
 runs="${3:-5}"
 delay="${4:-300}"
-libraries="${TARNWICK_BENCH_LIBRARIES:-${TMPDIR:-/tmp}/tarnwick-bench-libraries}"
-export TARNWICK_BENCH_LIBRARIES="$libraries"
-library="$libraries/folders-$folders"
-if [ ! -e "$library/.complete-v1" ]; then
-  rm -rf "$library"
-  "$build/bin/finder_library_bench" --write-library "$library" "$folders" folders >/dev/null
-  touch "$library/.complete-v1"
-fi
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+. "$here/studiobench.sh"
+bench_library "folders-$folders" "$folders" folders
 { echo "var cancelDelayMs = $delay;"; cat "$here/studio_cancel.js"; } >"$work/cancel.js"
 for run in $(seq "$runs"); do
-  rm -rf "$work/data" "$work/temp"
-  mkdir -p "$work/data" "$work/temp"
-  HOME="$work" QT_QPA_PLATFORM=offscreen "$build/bin/tarnwick-studio" --offscreen --data "$work/data" \
-    --temp "$work/temp" --content "$library" --script "$work/cancel.js" 2>/dev/null | grep '^studio' || true
+  run_studio "$work/cancel.js" | grep '^studio' || true
 done
 "$build/bin/finder_library_bench" --benchmark_filter="BM_CancelBeforeFolders/$folders/" 2>/dev/null | grep -E 'BM_'

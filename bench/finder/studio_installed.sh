@@ -17,22 +17,10 @@ build="$(cd "${1:?usage: studio_installed.sh BUILD_DIR [KIND] [POSES] [RUNS]}" &
 kind="${2:-installed}"
 poses="${3:-2000}"
 runs="${4:-3}"
-libraries="${TARNWICK_BENCH_LIBRARIES:-${TMPDIR:-/tmp}/tarnwick-bench-libraries}"
-export TARNWICK_BENCH_LIBRARIES="$libraries"
-library="$libraries/$kind-$poses"
-if [ ! -e "$library/.complete-v1" ]; then
-  rm -rf "$library"
-  "$build/bin/finder_library_bench" --write-library "$library" "$poses" "$kind" >/dev/null
-  touch "$library/.complete-v1"
-fi
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+. "$here/studiobench.sh"
+bench_library "$kind-$poses" "$poses" "$kind"
 studio() {
-  rm -rf "$work/data" "$work/temp"
-  mkdir -p "$work/data" "$work/temp"
-  HOME="$work" QT_QPA_PLATFORM=offscreen /usr/bin/time -f "peak %M KiB" -o "$work/rss" \
-    "$build/bin/tarnwick-studio" --offscreen --data "$work/data" --temp "$work/temp" --content "$library" \
-    --script "$here/$1" 2>/dev/null | grep '^studio' || true
+  run_studio "$here/$1" /usr/bin/time -f "peak %M KiB" -o "$work/rss" | grep '^studio' || true
 }
 for run in $(seq "$runs"); do
   studio studio_idle.js >/dev/null
