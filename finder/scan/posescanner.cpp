@@ -452,39 +452,72 @@ std::vector<std::pair<QPointer<DzFloatProperty>, float>> ownValues(DzSkeleton *f
     return values;
 }
 
+// Measuring poses the figure hundreds of times with the undo stack locked, so nothing of it is
+// recorded; the figure then gets back, still unrecorded, exactly what it had before, and the
+// scan's one undo step (the resets around the measuring) gives the user's pose back exactly.
+class MeasuringHold {
+public:
+    explicit MeasuringHold(const ScanRun &run) : m_time(run.time()), m_before(ownValues(run.figure(), run.time()))
+    {
+        if (dzUndoStack)
+            dzUndoStack->lock();
+    }
+    ~MeasuringHold()
+    {
+        restore();
+        if (dzUndoStack)
+            dzUndoStack->unlock();
+    }
+    MeasuringHold(const MeasuringHold &) = delete;
+    MeasuringHold &operator=(const MeasuringHold &) = delete;
+    // Gives every property of the figure that still exists its value from before.
+    void restore()
+    {
+        for (const auto &value : m_before)
+            if (value.first && value.first->getValue(m_time) != value.second)
+                value.first->setValue(m_time, value.second);
+    }
+
+private:
+    DzTime m_time;
+    std::vector<std::pair<QPointer<DzFloatProperty>, float>> m_before;
+};
+
+// The scan's first measurement, from the user's pose, then the figure's print, which says whether
+// the last scan's signatures hold.
+void measureFirst(ScanRun &run, int i, int n)
+{
+    measurePose(run, i, n, true);
+    if (!run.figure())
+        return;
+    run.next.figurePrint = figurePrint(run);
+    run.previousSignaturesHold = run.next.figurePrint == run.previous.figurePrint;
+    run.indexStands = run.walkUnchanged && run.previousSignaturesHold;
+}
+
 // Measures every entry still to be kept; those the duplicate pass discarded go in the clean-up.
 void measureAll(ScanRun &run)
 {
-    // Measuring poses the figure hundreds of times with the undo stack locked, so nothing of it is
-    // recorded; the figure then gets back, still unrecorded, exactly what it had before, and the
-    // scan's one undo step (the resets around the measuring) gives the user's pose back exactly.
-    const std::vector<std::pair<QPointer<DzFloatProperty>, float>> before = ownValues(run.figure(), run.time());
-    if (dzUndoStack)
-        dzUndoStack->lock();
-    const int n = finderState().indexCount;
-    bool first = true;
-    for (int i = 0; i < n && !run.cancelled(); ++i) {
-        if (!isIndexedKind(entry(i).kind) || entry(i).key == 0)
-            continue;
-        measurePose(run, i, n, first);
-        if (first && run.figure()) {
+    {
+        MeasuringHold hold(run);
+        const int n = finderState().indexCount;
+        bool first = true;
+        for (int i = 0; i < n && !run.cancelled(); ++i) {
+            if (!isIndexedKind(entry(i).kind) || entry(i).key == 0)
+                continue;
+            if (first)
+                measureFirst(run, i, n);
+            else
+                measurePose(run, i, n, false);
+            first = false;
+            run.checkCancel();
+        }
+        if (first && run.figure() && !run.cancelled()) {
             run.next.figurePrint = figurePrint(run);
             run.previousSignaturesHold = run.next.figurePrint == run.previous.figurePrint;
-            run.indexStands = run.walkUnchanged && run.previousSignaturesHold;
+            run.indexStands = run.walkUnchanged;
         }
-        first = false;
-        run.checkCancel();
     }
-    if (first && run.figure() && !run.cancelled()) {
-        run.next.figurePrint = figurePrint(run);
-        run.previousSignaturesHold = run.next.figurePrint == run.previous.figurePrint;
-        run.indexStands = run.walkUnchanged;
-    }
-    for (const auto &value : before)
-        if (value.first && value.first->getValue(run.time()) != value.second)
-            value.first->setValue(run.time(), value.second);
-    if (dzUndoStack)
-        dzUndoStack->unlock();
     // Signatures carried over from a figure that measures otherwise are of no further use.
     if (!run.previousSignaturesHold) {
         for (std::size_t k = 0; k < run.next.poses.size(); ++k) {
@@ -550,20 +583,97 @@ void timed(qint64 &ns, const std::function<void()> &pass)
     ns = clock.nsecsElapsed();
 }
 
+// A mirrored or expressionless variant in the maker's own pose folder: the maker's other files
+// hold the same poses.
+bool isMakerVariant(const QString &path)
+{
+    // One matcher for every entry: a case-insensitive contains sets its tables up each time.
+    static const QStringMatcher makerFolder(QLatin1String(kMakerPoseFolder), Qt::CaseInsensitive);
+    return makerFolder.indexIn(path) >= 0 && containsAny(path, {"mirror", "noexpression"});
+}
+
+// The entry the full passes measure first: the earliest of an indexed kind, not a maker's variant,
+// with a key; being the earliest of its key, it is never a duplicate. -1 when there is none.
+int firstMeasured(ScanRun &run)
+{
+    const int n = finderState().indexCount;
+    for (int i = 0; i < n; ++i) {
+        const PresetFacts &facts = run.record(i).facts;
+        if (isIndexedKind(facts.kind) && facts.key != 0 && !isMakerVariant(entry(i).path))
+            return i;
+    }
+    return -1;
+}
+
+// Whether the last scan's index can stand over this walk's entries: its records are poses of this
+// walk in walk order, each of an indexed kind with a key.
+bool previousIndexFits(const ScanRun &run)
+{
+    int last = -1;
+    for (int record : run.previous.indexRecords) {
+        if (record <= last || std::size_t(record) >= run.next.records.size())
+            return false;
+        const int pose = run.next.records[std::size_t(record)].pose;
+        if (pose < 0 || std::size_t(pose) >= run.next.poses.size())
+            return false;
+        const PresetFacts &facts = run.next.poses[std::size_t(pose)].facts;
+        if (!isIndexedKind(facts.kind) || facts.key == 0)
+            return false;
+        last = record;
+    }
+    return true;
+}
+
+// With every file as it was at the last scan, and the figure measuring as it did then, the index
+// that scan made stands: its entries are kept with their facts and signatures, and none of the
+// passes runs over the entries it left out. The scan's first measurement is still made, on the
+// entry the full passes would measure first. False, with the figure as it was before, when the
+// index cannot stand; the full passes run then.
+bool keepStandingIndex(ScanRun &run)
+{
+    if (!run.walkUnchanged || !run.figure() || !previousIndexFits(run))
+        return false;
+    const int first = firstMeasured(run);
+    if (first < 0)
+        return false;
+    MeasuringHold hold(run);
+    const int n = finderState().indexCount;
+    measureFirst(run, first, n);
+    if (!run.indexStands) {
+        hold.restore();
+        return false;
+    }
+    const std::vector<int> &kept = run.previous.indexRecords;
+    std::size_t k = 0;
+    for (int i = 0; i < n && k < kept.size() && !run.checkCancel(); ++i) {
+        if (run.recordOf[std::size_t(i)] != kept[k])
+            continue;
+        const int at = int(k++);
+        if (at != i) {
+            moveIndexEntry(at, i);
+            run.recordOf[std::size_t(at)] = run.recordOf[std::size_t(i)];
+        }
+        entry(at).kind = run.record(at).facts.kind;
+        entry(at).key = run.record(at).facts.key;
+        if (i != first)
+            measurePose(run, at, n, false);
+    }
+    finderState().indexCount = int(k);
+    run.recordOf.resize(k);
+    return true;
+}
+
 // Every phase after the walk, in order, until one is cancelled.
 void thinIndex(ScanRun &run)
 {
+    bool stood = false;
+    timed(scanStats().measuringNs, [&] { stood = keepStandingIndex(run); });
+    if (stood)
+        return;
     const std::vector<std::function<void()>> phases = {
         [&] { identifyAll(run); },
         [&] { compactIndex(run, QStringLiteral("Optimizing pose index (1)"), [](int i) { return isIndexedKind(entry(i).kind); }); },
-        [&] {
-            // One matcher for every entry: a case-insensitive contains sets its tables up each time.
-            static const QStringMatcher makerFolder(QLatin1String(kMakerPoseFolder), Qt::CaseInsensitive);
-            compactIndex(run, QStringLiteral("Optimizing pose index (2)"), [](int i) {
-                const QString &p = entry(i).path;
-                return !(makerFolder.indexIn(p) >= 0 && containsAny(p, {"mirror", "noexpression"}));
-            });
-        },
+        [&] { compactIndex(run, QStringLiteral("Optimizing pose index (2)"), [](int i) { return !isMakerVariant(entry(i).path); }); },
         [&] { timed(scanStats().duplicatesNs, [&] { discardLaterDuplicates(run, QStringLiteral("Ignoring duplicate poses")); }); },
         [&] { timed(scanStats().measuringNs, [&] { measureAll(run); }); },
         [&] {

@@ -459,10 +459,16 @@ TEST_F(ScannerTest, AnUnchangedLibraryKeepsItsIndexWithoutSearching)
     EXPECT_FALSE(lastScanStats().previousIndexStood);
     const QByteArray first = poseIndexBytes();
 
+    // Kept as it stands, the index still costs the user's pose nothing an undo does not give back.
+    pose(kPointLeft);
+    const QStringList posed = sceneStateOf(m_figure);
     ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
     EXPECT_TRUE(lastScanStats().previousIndexStood);
     EXPECT_EQ(lastScanStats().read, 0);
     EXPECT_EQ(poseIndexBytes(), first);
+    EXPECT_FALSE(dzUndoStack->isLocked());
+    ASSERT_TRUE(dzUndoStack->undo());
+    EXPECT_TRUE(sameState(posed, sceneStateOf(m_figure)));
 
     const std::function<void()> changes[] = {
         [&] { writePose(dir + QStringLiteral("/Point.duf"), kSit, true); },

@@ -221,6 +221,33 @@ TEST_F(ScanRegression, AFigureTurnedByTheUserGivesTheSameIndexWithOrWithoutTheCa
     EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), cached);
 }
 
+// A re-scan of an unchanged library keeps the entries of the index the last scan made, and their
+// signatures, but for the first pose: that one is measured from where the user left the figure,
+// as a scan without the cache measures it.
+TEST_F(ScanRegression, AnUnchangedLibraryKeepsItsIndexButMeasuresItsFirstPoseAgain)
+{
+    writeLibraries();
+    scan();
+    const QStringList upright = indexDump().split(QLatin1Char('\n'));
+    auto turnFigure = [this] { m_figure->setWSRot(0, DzQuat(DzVec3(0, 1, 0), 1.1) * DzQuat(DzVec3(1, 0, 0), 0.4)); };
+    turnFigure();
+    scan();
+    EXPECT_TRUE(lastScanStats().previousIndexStood);
+    const QStringList stood = indexDump().split(QLatin1Char('\n'));
+    ASSERT_TRUE(QFile::remove(finderPaths().scanCacheFile));
+    turnFigure();
+    scan();
+    EXPECT_FALSE(lastScanStats().previousIndexStood);
+    const QStringList full = indexDump().split(QLatin1Char('\n'));
+
+    ASSERT_EQ(stood.size(), upright.size());
+    ASSERT_GT(stood.size(), 2);
+    EXPECT_EQ(stood[0], upright[0]);  // the count
+    EXPECT_NE(stood[1], upright[1]);
+    EXPECT_EQ(stood[1], full[1]);
+    EXPECT_EQ(stood.mid(2), upright.mid(2));
+}
+
 // However many threads read, and however their timing falls, the scan writes the same bytes as
 // with one reader thread: several runs with several counts, with and without the cache.
 TEST_F(ScanRegression, TheIndexIsTheSameWithOneReaderThreadOrMany)
