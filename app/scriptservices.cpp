@@ -15,12 +15,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScriptContext>
 #include <QScriptEngine>
 #include <QTextCodec>
+#include <QTimer>
 
 namespace {
 // A script array of one object per item, each filled by fill(object, item).
@@ -157,6 +159,13 @@ bool ScriptApp::setView(const QString &name)
 }
 
 void ScriptApp::processEvents() { QCoreApplication::processEvents(); }
+
+void ScriptApp::wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(qMax(0, ms), &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 void ScriptApp::exit(int code)
 {

@@ -76,6 +76,9 @@ public slots:
     bool setView(const QString &name);
     // Delivers pending events (timers due now, repaints) once.
     void processEvents();
+    // Lets events run for ms milliseconds (at least none), as they run while a user looks before
+    // the next press: timers due meanwhile fire, repaints are made.
+    void wait(int ms);
     // Ends the script now and the studio with that status.
     void exit(int code = 0);
 

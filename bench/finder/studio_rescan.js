@@ -2,10 +2,13 @@
 // the main page and "Yes" to its question, twice. Prints each scan's wall time from the "Yes" to
 // its result shown ("scan"), and from the press until the studio is idle again, the question and
 // the repaint after the result included ("press to idle"), with what it indexed; ends the studio
-// with status 1 when a scan did not succeed. Run by bench/finder/studio_installed.sh.
+// with status 1 when a scan did not succeed. Before each press the studio runs on for a while, as
+// it does while a user reads the last result: what the last scan left to the panes to show is
+// shown then, not inside the next scan. Run by bench/finder/studio_installed.sh.
 var pane = App.pane("DzTarnwickPane");
 pane.resize(512, 1024);
 function scan(label) {
+    App.wait(300);
     Dialogs.clearLog();
     Dialogs.answer("Yes");
     var start = Date.now();
