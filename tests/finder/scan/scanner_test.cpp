@@ -486,6 +486,39 @@ TEST_F(ScannerTest, AnUnchangedLibraryKeepsItsIndexWithoutSearching)
     }
 }
 
+// A re-scan that keeps its index stops at a cancel too, also while it takes the poses over: the
+// files stay as the last scan left them, and the next scan keeps the index still.
+TEST_F(ScannerTest, CancellingARescanThatKeepsItsIndexLeavesItsFiles)
+{
+    const QString dir = contentDir(QStringLiteral("lib"));
+    writePose(dir + QStringLiteral("/Sit.duf"), kSit);
+    writePose(dir + QStringLiteral("/Arms Up.duf"), kArmsUp);
+    writePose(dir + QStringLiteral("/Point.duf"), kPointLeft);
+    ASSERT_EQ(scanPoseLibrary(), ScanOutcome::Completed);
+    const QByteArray index = fileBytes(finderPaths().poseIndexFile);
+    const QByteArray cache = fileBytes(finderPaths().scanCacheFile);
+
+    QStringList phasesCancelled;
+    for (int n = 1; n < 100; ++n) {
+        pose(kArmsUp);
+        DzProgress::clearLog();
+        DzProgress::cancelAfter(n);
+        const ScanOutcome outcome = scanPoseLibrary();
+        if (outcome == ScanOutcome::Completed)
+            break;
+        ASSERT_EQ(outcome, ScanOutcome::Cancelled) << n;
+        EXPECT_EQ(finderState().indexCount, 0) << n;
+        EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), index) << n;
+        EXPECT_EQ(fileBytes(finderPaths().scanCacheFile), cache) << n;
+        EXPECT_EQ(channel("lShldrBend", 2), 0.0f) << n;
+        EXPECT_FALSE(dzUndoStack->isLocked()) << n;
+        phasesCancelled << DzProgress::log().value(0).info.section(QStringLiteral("..."), 0, 0);
+    }
+    EXPECT_TRUE(lastScanStats().previousIndexStood);
+    EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), index);
+    EXPECT_TRUE(phasesCancelled.contains(QStringLiteral("Indexing poses"))) << qPrintable(phasesCancelled.join(", "));
+}
+
 // The walk looks at its stop for every folder and entry, also where there is no preset.
 TEST_F(ScannerTest, TheWalkEndsAtItsStop)
 {
