@@ -22,9 +22,8 @@ using namespace tarnwick;
 namespace {
 
 // A settings record of the given version, written field by field with distinctive values:
-// active similarity body parts 0 1 0 1 ..., include female 0 and male 1, rank 2, locks 1 0 1 0 1 0,
-// reference similarity body parts all 1, mask 5, origin 3, nudge 1.25, flags 0 1 0 1 1, reserved,
-// position 7.
+// activeParts 0 1 0 1 ..., include female 0 and male 1, rank 2, locks 1 0 1 0 1 0, referenceParts
+// all 1, mask 5, origin 3, nudge 1.25, flags 0 1 0 1 1, reserved, position 7.
 QByteArray recordOfVersion(qint32 version, float nudge = 1.25f)
 {
     QByteArray bytes;
