@@ -16,6 +16,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 using namespace tarnwick;
@@ -26,6 +28,26 @@ const QString kSuccess = QStringLiteral("warning|Info|Success! Indexed pose file
 const QString kAborted = QStringLiteral("warning|Info|Scanning aborted");
 
 const PoseIndexEntry &entryAt(int i) { return finderState().entries[std::size_t(i)]; }
+
+// Scans with a cancel after 1, 2, ... progress updates, beforeEach() run before each scan, until a
+// scan completes or most is reached; every cancelled scan is checked by cancelled(n), and the phase
+// it was cancelled in is added to phases.
+void cancelAtEveryUpdate(int most, const std::function<void()> &beforeEach, const std::function<void(int)> &cancelled,
+                         QStringList &phases)
+{
+    for (int n = 1; n < most; ++n) {
+        beforeEach();
+        DzDialogAnswers::clearLog();
+        DzProgress::clearLog();
+        DzProgress::cancelAfter(n);
+        const ScanOutcome outcome = scanPoseLibrary();
+        if (outcome == ScanOutcome::Completed)
+            return;
+        ASSERT_EQ(outcome, ScanOutcome::Cancelled) << n;
+        cancelled(n);
+        phases << DzProgress::log().value(0).info.section(QStringLiteral("..."), 0, 0);
+    }
+}
 
 TEST_F(ScannerTest, WithoutContentDirectoriesNothingHappens)
 {
@@ -342,15 +364,7 @@ TEST_F(ScannerTest, CancellingAtAnyPointLeavesTheFilesAndEmptiesTheIndex)
     setRankOfKey(12345, kRankFavorite);
 
     QStringList phasesCancelled;
-    for (int n = 1; n < 200; ++n) {
-        pose(kArmsUp);
-        DzDialogAnswers::clearLog();
-        DzProgress::clearLog();
-        DzProgress::cancelAfter(n);
-        const ScanOutcome outcome = scanPoseLibrary();
-        if (outcome == ScanOutcome::Completed)
-            break;
-        ASSERT_EQ(outcome, ScanOutcome::Cancelled) << n;
+    ASSERT_NO_FATAL_FAILURE(cancelAtEveryUpdate(200, [&] { pose(kArmsUp); }, [&](int n) {
         EXPECT_EQ(lastDialogLine(), kAborted) << n;
         EXPECT_EQ(finderState().indexCount, 0) << n;
         EXPECT_EQ(finderState().rankCount, 1) << n;
@@ -358,8 +372,7 @@ TEST_F(ScannerTest, CancellingAtAnyPointLeavesTheFilesAndEmptiesTheIndex)
         EXPECT_EQ(fileBytes(finderPaths().ranksFile), QByteArray("previous ranks")) << n;
         EXPECT_EQ(channel("lShldrBend", 2), 0.0f) << n;
         EXPECT_FALSE(dzUndoStack->isLocked()) << n;
-        phasesCancelled << DzProgress::log().value(0).info.section(QStringLiteral("..."), 0, 0);
-    }
+    }, phasesCancelled));
     EXPECT_EQ(lastDialogLine(), kSuccess.arg(2));
     phasesCancelled.removeDuplicates();
     for (const char *phase : {"Scanning pose files", "Identifying pose files", "Optimizing pose index (1)",
@@ -499,21 +512,13 @@ TEST_F(ScannerTest, CancellingARescanThatKeepsItsIndexLeavesItsFiles)
     const QByteArray cache = fileBytes(finderPaths().scanCacheFile);
 
     QStringList phasesCancelled;
-    for (int n = 1; n < 100; ++n) {
-        pose(kArmsUp);
-        DzProgress::clearLog();
-        DzProgress::cancelAfter(n);
-        const ScanOutcome outcome = scanPoseLibrary();
-        if (outcome == ScanOutcome::Completed)
-            break;
-        ASSERT_EQ(outcome, ScanOutcome::Cancelled) << n;
+    ASSERT_NO_FATAL_FAILURE(cancelAtEveryUpdate(100, [&] { pose(kArmsUp); }, [&](int n) {
         EXPECT_EQ(finderState().indexCount, 0) << n;
         EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), index) << n;
         EXPECT_EQ(fileBytes(finderPaths().scanCacheFile), cache) << n;
         EXPECT_EQ(channel("lShldrBend", 2), 0.0f) << n;
         EXPECT_FALSE(dzUndoStack->isLocked()) << n;
-        phasesCancelled << DzProgress::log().value(0).info.section(QStringLiteral("..."), 0, 0);
-    }
+    }, phasesCancelled));
     EXPECT_TRUE(lastScanStats().previousIndexStood);
     EXPECT_EQ(fileBytes(finderPaths().poseIndexFile), index);
     EXPECT_TRUE(phasesCancelled.contains(QStringLiteral("Indexing poses"))) << qPrintable(phasesCancelled.join(", "));
