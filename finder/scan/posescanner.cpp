@@ -43,7 +43,6 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace tarnwick {
@@ -127,7 +126,7 @@ public:
     // Whether the signatures of previous were measured on a figure that measures like this one.
     bool previousSignaturesHold = false;
     // Every file walked is unchanged and where it was, and none is new or gone: with signatures that
-    // hold, the index the last scan made stands.
+    // hold, the index the last scan made stands (keepStandingIndex), and indexStands says it did.
     bool walkUnchanged = false;
     bool indexStands = false;
     // Pose files the walk found past the index's limit.
@@ -492,7 +491,6 @@ void measureFirst(ScanRun &run, int i, int n)
         return;
     run.next.figurePrint = figurePrint(run);
     run.previousSignaturesHold = run.next.figurePrint == run.previous.figurePrint;
-    run.indexStands = run.walkUnchanged && run.previousSignaturesHold;
 }
 
 // Measures every entry still to be kept; those the duplicate pass discarded go in the clean-up.
@@ -515,7 +513,6 @@ void measureAll(ScanRun &run)
         if (first && run.figure() && !run.cancelled()) {
             run.next.figurePrint = figurePrint(run);
             run.previousSignaturesHold = run.next.figurePrint == run.previous.figurePrint;
-            run.indexStands = run.walkUnchanged;
         }
     }
     // Signatures carried over from a figure that measures otherwise are of no further use.
@@ -552,27 +549,6 @@ void lendKeptSignatures(ScanRun &run, std::vector<int> &entryOfPose)
         const int i = pose >= 0 && std::size_t(pose) < entryOfPose.size() ? entryOfPose[std::size_t(pose)] : -1;
         return i >= 0 ? &entry(i).signature : nullptr;
     };
-}
-
-void timed(qint64 &ns, const std::function<void()> &pass);
-
-// With nothing changed since the last scan, its mirror-twin and similar-pose passes would drop
-// what they dropped then: every entry not in the index it made loses its key.
-void keepPreviousIndex(ScanRun &run)
-{
-    std::unordered_set<int> kept(run.previous.indexRecords.begin(), run.previous.indexRecords.end());
-    const int n = finderState().indexCount;
-    for (int i = 0; i < n; ++i) {
-        if (!kept.count(run.recordOf[std::size_t(i)]))
-            entry(i).key = 0;
-    }
-}
-
-// A pass of the mirror-twin or similar-pose search, unless the last scan's index stands.
-void searchPass(ScanRun &run, qint64 &ns, const QString &label, const std::function<MatchSearch()> &search)
-{
-    if (!run.indexStands)
-        timed(ns, [&] { discardEarlierMatches(run, label, search()); });
 }
 
 void timed(qint64 &ns, const std::function<void()> &pass)
@@ -639,10 +615,11 @@ bool keepStandingIndex(ScanRun &run)
     MeasuringHold hold(run);
     const int n = finderState().indexCount;
     measureFirst(run, first, n);
-    if (!run.indexStands) {
+    if (!run.previousSignaturesHold) {
         hold.restore();
         return false;
     }
+    run.indexStands = true;
     const std::vector<int> &kept = run.previous.indexRecords;
     std::size_t k = 0;
     for (int i = 0; i < n && k < kept.size() && !run.checkCancel(); ++i) {
@@ -676,12 +653,8 @@ void thinIndex(ScanRun &run)
         [&] { compactIndex(run, QStringLiteral("Optimizing pose index (2)"), [](int i) { return !isMakerVariant(entry(i).path); }); },
         [&] { timed(scanStats().duplicatesNs, [&] { discardLaterDuplicates(run, QStringLiteral("Ignoring duplicate poses")); }); },
         [&] { timed(scanStats().measuringNs, [&] { measureAll(run); }); },
-        [&] {
-            if (run.indexStands)
-                keepPreviousIndex(run);
-        },
-        [&] { searchPass(run, scanStats().mirrorsNs, QStringLiteral("Skipping mirrored poses"), mirrorImageSearch); },
-        [&] { searchPass(run, scanStats().similarNs, QStringLiteral("Skipping similar poses"), similarPoseSearch); },
+        [&] { timed(scanStats().mirrorsNs, [&] { discardEarlierMatches(run, QStringLiteral("Skipping mirrored poses"), mirrorImageSearch()); }); },
+        [&] { timed(scanStats().similarNs, [&] { discardEarlierMatches(run, QStringLiteral("Skipping similar poses"), similarPoseSearch()); }); },
         [&] { takeBackDroppedSignatures(run); },
         [&] { compactIndex(run, QStringLiteral("Cleaning up"), [](int i) { return entry(i).key != 0; }); },
     };
